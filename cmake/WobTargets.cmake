@@ -1,0 +1,21 @@
+# Small helpers so every module declares its targets the same way.
+
+# wob_library(<name> SOURCES ... [DEPS ...])
+# A static library of ours, warnings on, headers found from the repository root.
+function(wob_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC wob_options ${A_DEPS})
+endfunction()
+
+# wob_test(<name> SOURCES ... [DEPS ...])
+# A GoogleTest executable whose tests CTest runs one by one.
+function(wob_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE wob_options ${A_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "WOB_LOG_QUIET=1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
