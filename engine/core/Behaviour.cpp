@@ -1,0 +1,26 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+void Behaviour::invoke(std::string_view name, float delay, std::function<void()> call) {
+  engine().schedule(*this, name, delay, 0, false, std::move(call));
+}
+
+void Behaviour::invokeRepeating(std::string_view name, float delay, float rate, std::function<void()> call) {
+  engine().schedule(*this, name, delay, rate, true, std::move(call));
+}
+
+void Behaviour::cancelInvoke(std::string_view name) { engine().cancelScheduled(*this, name, false); }
+void Behaviour::cancelInvoke() { engine().cancelScheduled(*this, {}, true); }
+bool Behaviour::isInvoking(std::string_view name) const { return engine().isScheduled(*this, name, false); }
+bool Behaviour::isInvoking() const { return engine().isScheduled(*this, {}, true); }
+
+SequenceId Behaviour::startSequence(Sequence sequence) { return engine().startSequence(*this, std::move(sequence)); }
+void Behaviour::stopSequence(SequenceId id) { engine().stopSequences(*this, id, false); }
+void Behaviour::stopAllSequences() { engine().stopSequences(*this, 0, true); }
+
+const Time& Behaviour::time() const { return engine().time(); }
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+#pragma once
+// Behaviour: the base of every game behaviour.
+//
+// The engine calls the hooks below; see docs/ARCHITECTURE.md for their
+// order within a frame. Tuning fields are public members set by the
+// template that builds the object, before awake() runs.
+//
+// Scheduled calls are named, like the game's design names them
+// ("WalkAnimation", "IncreaseJump"): cancelling by name cancels every
+// pending call of that name in this behaviour, and no other behaviour's.
+// Scheduled calls and sequences stop when the object is deactivated or
+// destroyed; disabling the behaviour alone does not stop them.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
+
+namespace eng {
+
+class Collider2D;
+struct Collision2D;
+struct Time;
+
+class Behaviour : public Component {
+ public:
+  // --- hooks, in the order the engine first calls them -------------------
+  /// Once, when the object is first active (tuning fields are set by then).
+  virtual void awake() {}
+  /// Each time the behaviour becomes live (enabled, object active).
+  virtual void onEnable() {}
+  /// Once, before the first frame or physics step in which it is live.
+  virtual void start() {}
+  /// Every physics step (0.02 s of game time).
+  virtual void fixedUpdate() {}
+  /// Every frame.
+  virtual void update() {}
+  /// Every frame, after every update, tween, scheduled call and sequence.
+  virtual void lateUpdate() {}
+  /// Each time the behaviour stops being live.
+  virtual void onDisable() {}
+  /// Once, when the behaviour or its object is destroyed.
+  virtual void onDestroy() {}
+
+  // Contacts of colliders on this behaviour's object, after each physics step.
+  virtual void onTriggerEnter(Collider2D& /*other*/) {}
+  /// Every physics step while a trigger contact lasts.
+  virtual void onTriggerStay(Collider2D& /*other*/) {}
+  virtual void onTriggerExit(Collider2D& /*other*/) {}
+  virtual void onCollisionEnter(const Collision2D& /*collision*/) {}
+
+  // --- scheduled calls by name (game time) --------------------------------
+  void invoke(std::string_view name, float delay, std::function<void()> call);
+  /// First call after `delay`, then every `rate` seconds (at most once a frame).
+  void invokeRepeating(std::string_view name, float delay, float rate, std::function<void()> call);
+  /// Cancels every pending call of this name scheduled by this behaviour.
+  void cancelInvoke(std::string_view name);
+  /// Cancels every pending call scheduled by this behaviour.
+  void cancelInvoke();
+  bool isInvoking(std::string_view name) const;
+  bool isInvoking() const;
+
+  // --- sequences -----------------------------------------------------------
+  /// Runs the sequence now up to its first wait; it then resumes each frame.
+  SequenceId startSequence(Sequence sequence);
+  void stopSequence(SequenceId id);
+  void stopAllSequences();
+
+  // --- shortcuts -------------------------------------------------------------
+  const Time& time() const;
+
+ private:
+  friend class Engine;
+  bool awakened_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace eng

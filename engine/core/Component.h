@@ -1,0 +1,51 @@
+#pragma once
+// Component: a piece of data or behaviour attached to a scene object.
+//
+// Engine components (renderers, colliders, bodies, audio sources) derive
+// from Component directly and react to being attached, switched live or
+// removed. Game code derives from Behaviour, which adds the frame hooks.
+// A component is "live" while it is enabled and its object is active in
+// the hierarchy.
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *object_; }
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  /// Enabled and the object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  const Lifetime& lifetime() const { return lifetime_; }
+
+ protected:
+  /// Called once, right after the component is attached to its object.
+  virtual void onAttached() {}
+  /// Called when the component becomes live or stops being live.
+  virtual void onLiveChanged(bool /*live*/) {}
+  /// Called once, just before the component is destroyed.
+  virtual void onRemoved() {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool live_ = false;  // last state reported through onLiveChanged
+  Lifetime lifetime_;
+};
+
+}  // namespace eng

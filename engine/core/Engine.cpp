@@ -1,0 +1,498 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+Engine* g_current = nullptr;
+
+// Clock sums drift by a few ulps; a wait that ends within this of now has ended.
+constexpr double kTimeSlack = 1e-5;
+
+// Depth-first, parent before children.
+void collectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
+  out.push_back(&obj);
+  for (GameObject* c : obj.children()) collectSubtree(*c, out);
+}
+}  // namespace
+
+Engine::Engine() : previous_(g_current) { g_current = this; }
+
+Engine::~Engine() {
+  // Tear the world down with the same hooks a scene unload gives.
+  for (auto& s : systems_) s.second->sceneUnloading();
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_)
+    if (o && !o->pendingFree_ && !o->parent()) roots.push_back(o.get());
+  for (GameObject* r : roots) destroyNow(*r);
+  for (auto& s : sequences_)
+    if (s.handle) s.handle.destroy();
+  sequences_.clear();
+  calls_.clear();
+  tweens_.clear();
+  objects_.clear();
+  systems_.clear();
+  if (g_current == this) g_current = previous_;
+}
+
+Engine* Engine::current() { return g_current; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextObjectId_++));
+  GameObject& obj = *objects_.back();
+  if (parent) obj.setParent(parent, false);
+  return obj;
+}
+
+GameObject& Engine::instantiate(const Template& t, Vec3 position, GameObject* parent) {
+  return instantiate(t, position, Quat::identity(), parent);
+}
+
+GameObject& Engine::instantiate(const Template& t, Vec3 position, Quat rotation, GameObject* parent) {
+  GameObject* root = nullptr;
+  buildScope([&] {
+    root = &createObject(t.name, parent);
+    if (t.build) t.build(*root);
+    root->setPosition(position);
+    root->setRotation(rotation);
+  });
+  return *root;
+}
+
+void Engine::buildScope(const std::function<void()>& build) {
+  ++buildDepth_;
+  build();
+  if (--buildDepth_ > 0) return;
+  // Wake in creation order; awake() may create more objects, which wake
+  // at once because the scope has closed.
+  std::vector<Behaviour*> toWake;
+  toWake.swap(pendingAwake_);
+  for (Behaviour* b : toWake)
+    if (b && !b->destroyed_ && b->gameObject().activeInHierarchy()) wake(*b);
+}
+
+void Engine::destroy(GameObject& obj) {
+  if (obj.pendingDestroy_) return;
+  std::vector<GameObject*> subtree;
+  collectSubtree(obj, subtree);
+  // Its scheduled calls and sequences end now; the hooks run at the end
+  // of the frame.
+  for (GameObject* o : subtree) {
+    o->pendingDestroy_ = true;
+    objectDeactivated(*o);
+  }
+  destroyQueue_.emplace_back(obj);
+}
+
+void Engine::destroy(GameObject& obj, float delay) {
+  if (delay <= 0) return destroy(obj);
+  delayedDestroys_.push_back({time_.time + delay, Handle<GameObject>(obj)});
+}
+
+void Engine::destroy(Component& component) { componentDestroyQueue_.emplace_back(component); }
+
+void Engine::destroyImmediate(GameObject& obj) {
+  destroyNow(obj);
+  compact();
+}
+
+GameObject* Engine::find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o && !o->pendingFree_ && o->activeInHierarchy() && o->name() == name) return o.get();
+  return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o && !o->pendingFree_ && o->activeInHierarchy() && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o && !o->pendingFree_ && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+std::size_t Engine::objectCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o && !o->pendingFree_; }));
+}
+
+// ------------------------------------------------- components and activation
+
+void Engine::attached(GameObject& obj, Component& c) {
+  c.onAttached();
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    behaviours_.push_back(b);
+    if (!obj.activeInHierarchy()) return;  // wakes when first activated
+    if (buildDepth_ > 0) {
+      pendingAwake_.push_back(b);
+      return;
+    }
+    wake(*b);
+    return;
+  }
+  refreshLive(c);
+}
+
+void Engine::wake(Behaviour& b) {
+  if (!b.awakened_) {
+    b.awakened_ = true;
+    b.awake();
+    if (b.destroyed_) return;
+    pendingStart_.push_back(&b);
+  }
+  refreshLive(b);
+}
+
+void Engine::refreshLive(Component& c) {
+  auto* b = dynamic_cast<Behaviour*>(&c);
+  if (b && !b->awakened_) return;
+  const bool live = c.enabled_ && c.object_->activeInHierarchy() && c.lifetime_.alive();
+  if (live == c.live_) return;
+  c.live_ = live;
+  if (b) {
+    if (live) b->onEnable();
+    else b->onDisable();
+  } else {
+    c.onLiveChanged(live);
+  }
+}
+
+void Engine::activationChanged(GameObject& obj, bool nowActive) {
+  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+    Component& c = *obj.components_[i];
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (nowActive && b && !b->awakened_) {
+      if (buildDepth_ > 0) pendingAwake_.push_back(b);
+      else wake(*b);
+      continue;
+    }
+    refreshLive(c);
+  }
+  if (!nowActive) objectDeactivated(obj);
+}
+
+void Engine::objectDeactivated(GameObject& obj) {
+  for (auto& c : obj.components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      cancelScheduled(*b, {}, true);
+      stopSequences(*b, 0, true);
+    }
+}
+
+// ------------------------------------------------------------------ the frame
+
+void Engine::frame(float realDeltaSeconds) {
+  if (realDeltaSeconds < 0) realDeltaSeconds = 0;
+  time_.frameCount += 1;
+  time_.unscaledDeltaTime = realDeltaSeconds;
+  time_.realtimeSinceStartup += realDeltaSeconds;
+  const float gameDelta = std::min(realDeltaSeconds, Time::kMaximumDeltaTime) * time_.timeScale;
+
+  // Physics steps catch up with game time; at time scale 0 none run.
+  runPendingStarts();
+  fixedAccumulator_ += gameDelta;
+  int steps = 0;
+  constexpr double kSlack = 1e-6;  // absorbs rounding so 50 Hz stays 50 Hz
+  while (fixedAccumulator_ + kSlack >= Time::kFixedDeltaTime && steps < Time::kMaxStepsPerFrame) {
+    runFixedStep();
+    fixedAccumulator_ -= Time::kFixedDeltaTime;
+    ++steps;
+  }
+  if (steps == Time::kMaxStepsPerFrame) fixedAccumulator_ = 0;  // give up on a backlog
+
+  time_.deltaTime = gameDelta;
+  time_.time = time_.frameTime + gameDelta;
+  time_.frameTime = time_.time;
+  runPendingStarts();
+
+  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->live_ && b->started_) b->update();
+  }
+  tweens_.update(gameDelta, realDeltaSeconds);
+  runScheduledCalls();
+  runSequences();
+  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->live_ && b->started_) b->lateUpdate();
+  }
+  for (auto& s : systems_) s.second->lateFrame();
+  endOfFrame();
+}
+
+void Engine::render() {
+  for (auto& s : systems_) s.second->render();
+}
+
+void Engine::runPendingStarts() {
+  // Starts may create behaviours that need starting too; loop until none.
+  for (std::size_t i = 0; i < pendingStart_.size();) {
+    Behaviour* b = pendingStart_[i];
+    if (!b || b->destroyed_) {
+      pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (!b->live_) {
+      ++i;
+      continue;
+    }
+    pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(i));
+    b->started_ = true;
+    b->start();
+  }
+}
+
+void Engine::runFixedStep() {
+  time_.inFixedStep = true;
+  time_.deltaTime = Time::kFixedDeltaTime;
+  time_.fixedTime += Time::kFixedDeltaTime;
+  time_.time = time_.fixedTime;
+  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->live_ && b->started_) b->fixedUpdate();
+  }
+  for (auto& s : systems_) s.second->fixedStep(Time::kFixedDeltaTime);
+  time_.inFixedStep = false;
+  time_.time = time_.frameTime;
+}
+
+// ---------------------------------------------------------- scheduled calls
+
+void Engine::schedule(Behaviour& owner, std::string_view name, float delay, float rate, bool repeating,
+                      std::function<void()> call) {
+  if (!call) return;
+  // An object that is not active runs no scheduled calls.
+  if (!owner.gameObject().activeInHierarchy() || owner.gameObject().isPendingDestroy() || owner.destroyed_) return;
+  calls_.push_back({time_.time + std::max(0.f, delay), nextCallSeq_++, &owner, std::string(name), std::move(call),
+                    std::max(0.f, rate), repeating, false});
+}
+
+void Engine::cancelScheduled(const Behaviour& owner, std::string_view name, bool all) {
+  for (auto& c : calls_)
+    if (c.owner == &owner && (all || c.name == name)) c.cancelled = true;
+}
+
+bool Engine::isScheduled(const Behaviour& owner, std::string_view name, bool any) const {
+  return std::any_of(calls_.begin(), calls_.end(), [&](const ScheduledCall& c) {
+    return !c.cancelled && c.owner == &owner && (any || c.name == name);
+  });
+}
+
+void Engine::runScheduledCalls() {
+  const double now = time_.time + kTimeSlack;
+  std::vector<std::size_t> due;
+  for (std::size_t i = 0; i < calls_.size(); ++i)
+    if (!calls_[i].cancelled && calls_[i].due <= now) due.push_back(i);
+  std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
+    return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].seq < calls_[b].seq;
+  });
+  for (std::size_t i : due) {
+    if (calls_[i].cancelled) continue;  // an earlier call cancelled it
+    // Move the call out: it may schedule more, which can move the vector.
+    std::function<void()> call = std::move(calls_[i].call);
+    if (!calls_[i].repeating) calls_[i].cancelled = true;
+    else calls_[i].due += std::max(calls_[i].rate, 1e-6f);
+    call();
+    if (calls_[i].repeating && !calls_[i].cancelled) calls_[i].call = std::move(call);
+  }
+  std::erase_if(calls_, [](const ScheduledCall& c) { return c.cancelled; });
+}
+
+// ---------------------------------------------------------------- sequences
+
+SequenceId Engine::startSequence(Behaviour& owner, Sequence sequence) {
+  Sequence::Handle h = sequence.release();
+  if (!h) return 0;
+  if (!owner.gameObject().activeInHierarchy() || owner.gameObject().isPendingDestroy() || owner.destroyed_) {
+    h.destroy();
+    return 0;
+  }
+  h.promise().engine = this;
+  const SequenceId id = nextSequenceId_++;
+  sequences_.push_back({id, &owner, h, time_.frameCount, false});
+  resumeSequence(sequences_.size() - 1);
+  return id;
+}
+
+void Engine::resumeSequence(std::size_t index) {
+  const SequenceId previous = runningSequence_;
+  runningSequence_ = sequences_[index].id;
+  Sequence::Handle h = sequences_[index].handle;
+  h.resume();
+  runningSequence_ = previous;
+  // The vector may have grown while it ran; look the entry up again.
+  RunningSequence& s = sequences_[index];
+  s.suspendedFrame = time_.frameCount;
+  if (h.done()) s.stopped = true;
+}
+
+void Engine::stopSequences(const Behaviour& owner, SequenceId id, bool all) {
+  for (auto& s : sequences_)
+    if (s.owner == &owner && (all || s.id == id)) s.stopped = true;
+}
+
+void Engine::runSequences() {
+  for (std::size_t i = 0, n = sequences_.size(); i < n; ++i) {
+    RunningSequence& s = sequences_[i];
+    if (s.stopped || s.suspendedFrame >= time_.frameCount) continue;
+    auto& p = s.handle.promise();
+    bool ready = false;
+    switch (p.wait) {
+      case Sequence::WaitKind::None:
+      case Sequence::WaitKind::Frame: ready = true; break;
+      case Sequence::WaitKind::GameTime: ready = time_.time + kTimeSlack >= p.until; break;
+      case Sequence::WaitKind::RealTime: ready = time_.realtimeSinceStartup + kTimeSlack >= p.until; break;
+      case Sequence::WaitKind::Condition: ready = !p.condition || p.condition(); break;
+    }
+    if (ready) resumeSequence(i);
+  }
+  // Frames of finished or stopped sequences go now; a running one (a
+  // sequence that stopped itself) is left for the next pass.
+  std::erase_if(sequences_, [this](RunningSequence& s) {
+    if (!s.stopped || s.id == runningSequence_) return false;
+    s.handle.destroy();
+    return true;
+  });
+}
+
+// --------------------------------------------------------------- destruction
+
+void Engine::endOfFrame() {
+  const double now = time_.time;
+  for (auto& d : delayedDestroys_)
+    if (d.due <= now + kTimeSlack && d.object) destroy(*d.object);
+  std::erase_if(delayedDestroys_, [now](const DelayedDestroy& d) { return d.due <= now + kTimeSlack || !d.object; });
+
+  // Destroying can queue more (onDestroy hooks); drain until quiet.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& c : components)
+      if (c) destroyComponentNow(*c);
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& o : objects)
+      if (o) destroyNow(*o);
+  }
+  std::erase(behaviours_, nullptr);
+  std::erase(pendingStart_, nullptr);
+  compact();
+
+  if (!pendingScenes_.empty() && pendingScenes_.front().notBeforeFrame <= time_.frameCount) {
+    PendingScene scene = std::move(pendingScenes_.front());
+    pendingScenes_.erase(pendingScenes_.begin());
+    performSceneLoad(std::move(scene));
+  }
+}
+
+void Engine::destroyComponentNow(Component& c) {
+  auto* b = dynamic_cast<Behaviour*>(&c);
+  if (b && b->destroyed_) return;
+  if (c.live_) {
+    c.live_ = false;
+    if (b) b->onDisable();
+    else c.onLiveChanged(false);
+  }
+  if (b) {
+    b->destroyed_ = true;
+    if (b->awakened_) b->onDestroy();
+    cancelScheduled(*b, {}, true);
+    stopSequences(*b, 0, true);
+    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+    std::replace(pendingAwake_.begin(), pendingAwake_.end(), b, static_cast<Behaviour*>(nullptr));
+  } else {
+    c.onRemoved();
+  }
+  c.lifetime_.end();
+  GameObject& obj = c.gameObject();
+  // A component destroyed on its own leaves its object; with the object it
+  // is freed together with it.
+  if (!obj.pendingFree_) {
+    auto it = std::find_if(obj.components_.begin(), obj.components_.end(),
+                           [&](const auto& p) { return p.get() == &c; });
+    if (it != obj.components_.end()) obj.components_.erase(it);
+  }
+}
+
+void Engine::destroyNow(GameObject& obj) {
+  if (obj.pendingFree_) return;
+  std::vector<GameObject*> subtree;
+  collectSubtree(obj, subtree);
+  for (GameObject* o : subtree) o->pendingDestroy_ = true;
+  // Hooks first, while the whole subtree still exists: every onDisable,
+  // then every onDestroy, parents before children.
+  for (GameObject* o : subtree)
+    for (auto& c : o->components_)
+      if (c->live_) {
+        c->live_ = false;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->onDisable();
+        else c->onLiveChanged(false);
+      }
+  for (GameObject* o : subtree) o->pendingFree_ = true;
+  for (GameObject* o : subtree)
+    for (auto& c : o->components_) destroyComponentNow(*c);
+  for (GameObject* o : subtree) o->lifetime_.end();
+  if (GameObject* p = obj.parent_; p && !p->pendingFree_) std::erase(p->children_, &obj);
+  obj.parent_ = nullptr;
+  needsCompaction_ = true;
+}
+
+// Frees destroyed objects. Behaviour lists are compacted only at the end
+// of the frame, since the update loops walk them by index.
+void Engine::compact() {
+  if (!needsCompaction_) return;
+  needsCompaction_ = false;
+  std::erase_if(objects_, [](const auto& o) { return o->pendingFree_; });
+}
+
+// -------------------------------------------------------------------- scenes
+
+void Engine::registerScene(std::string name, SceneBuilder build) {
+  for (auto& [n, b] : scenes_)
+    if (n == name) {
+      b = std::move(build);
+      return;
+    }
+  scenes_.emplace_back(std::move(name), std::move(build));
+}
+
+bool Engine::hasScene(std::string_view name) const {
+  return std::any_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.first == name; });
+}
+
+void Engine::loadScene(std::string_view name) {
+  pendingScenes_.push_back({std::string(name), {}, time_.frameCount});
+}
+
+void Engine::loadSceneAsync(std::string_view name, std::function<void()> onLoaded) {
+  pendingScenes_.push_back({std::string(name), std::move(onLoaded), time_.frameCount + 1});
+}
+
+void Engine::performSceneLoad(PendingScene scene) {
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.first == scene.name; });
+  if (it == scenes_.end()) {
+    logError("scene \"", scene.name, "\" is not registered; staying in \"", activeScene_, "\"");
+    return;
+  }
+  for (auto& s : systems_) s.second->sceneUnloading();
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_)
+    if (!o->pendingFree_ && !o->parent() && !o->dontDestroyOnLoad()) roots.push_back(o.get());
+  for (GameObject* r : roots) destroyNow(*r);
+  compact();
+  activeScene_ = scene.name;
+  SceneBuilder build = it->second;  // the builder may register scenes
+  buildScope([&] { build(*this); });
+  if (scene.onLoaded) scene.onLoaded();
+}
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+namespace {
+Quat conjugate(Quat q) { return {-q.x, -q.y, -q.z, q.w}; }
+float safeInverse(float v) { return v == 0 ? 0 : 1 / v; }
+}  // namespace
+
+GameObject::GameObject(Engine& engine, std::string name, std::uint64_t id)
+    : engine_(engine), id_(id), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  refreshActiveInHierarchy();
+}
+
+void GameObject::refreshActiveInHierarchy() {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  engine_.activationChanged(*this, now);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy();
+}
+
+void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
+  const Vec3 worldPos = position();
+  const Quat worldRot = rotation();
+  const Vec3 worldScale = lossyScale();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    setPosition(worldPos);
+    setRotation(worldRot);
+    const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    setLocalScale({worldScale.x * safeInverse(ps.x), worldScale.y * safeInverse(ps.y), worldScale.z * safeInverse(ps.z)});
+  }
+  touch();
+  refreshActiveInHierarchy();
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (GameObject* c : children_) {
+    if (c->pendingFree_ || c->name_ != head) continue;
+    if (slash == std::string_view::npos) return c;
+    if (GameObject* deeper = c->find(path.substr(slash + 1))) return deeper;
+  }
+  return nullptr;
+}
+
+GameObject& GameObject::root() {
+  GameObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return *o;
+}
+
+bool GameObject::isDescendantOf(const GameObject& other) const {
+  for (const GameObject* o = parent_; o; o = o->parent_)
+    if (o == &other) return true;
+  return false;
+}
+
+Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+
+void GameObject::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
+
+Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void GameObject::setRotation(Quat q) { setLocalRotation(parent_ ? conjugate(parent_->rotation()) * q : q); }
+
+Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_; }
+
+Vec3 GameObject::transformPoint(Vec3 local) const {
+  return position() + rotation().rotate(lossyScale().scaled(local));
+}
+
+Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
+  const Vec3 unrotated = conjugate(rotation()).rotate(world - position());
+  const Vec3 s = lossyScale();
+  return {unrotated.x * safeInverse(s.x), unrotated.y * safeInverse(s.y), unrotated.z * safeInverse(s.z)};
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  components_.push_back(std::move(component));
+  engine_.attached(*this, c);
+}
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+#pragma once
+// Subsystem: an engine service that joins the frame loop (physics,
+// rendering, audio). The engine owns one of each kind, created on first
+// use through Engine::system<T>(), and calls them at fixed points of the
+// frame (see docs/ARCHITECTURE.md).
+namespace eng {
+
+class GameObject;
+
+class Subsystem {
+ public:
+  virtual ~Subsystem() = default;
+  /// After the behaviours' fixedUpdate(), once per physics step.
+  virtual void fixedStep(float /*dt*/) {}
+  /// After every lateUpdate() of the frame.
+  virtual void lateFrame() {}
+  /// Once per displayed frame, after the frame's updates.
+  virtual void render() {}
+  /// Before a scene's objects are destroyed for a scene load.
+  virtual void sceneUnloading() {}
+};
+
+}  // namespace eng
