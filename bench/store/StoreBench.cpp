@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/store/SettingsStore.h"
@@ -28,21 +29,22 @@ class StoreFolder {
   fs::path folder_;
 };
 
-void fillLikeTheGame(SettingsStore& store) {
+std::unique_ptr<SettingsStore> openFullStore(const StoreFolder& folder) {
+  auto store = SettingsStore::open(folder.path());
   for (int level = 1; level <= 80; ++level) {
-    store.setInt("POINTS" + std::to_string(level), level * 1000);
-    store.setInt("STARS" + std::to_string(level), 3);
-    store.setInt("UNLOCKED_LEVELS" + std::to_string(level), 1);
+    store->setInt("POINTS" + std::to_string(level), level * 1000);
+    store->setInt("STARS" + std::to_string(level), 3);
+    store->setInt("UNLOCKED_LEVELS" + std::to_string(level), 1);
   }
-  for (int i = 0; i < kGameKeys - 240; ++i) store.setInt("other" + std::to_string(i), i);
-  store.save();
+  for (int i = 0; i < kGameKeys - 240; ++i) store->setInt("other" + std::to_string(i), i);
+  store->save();
+  return store;
 }
 
 // One changed key, as when a shot spends a bullet and saves at once.
 void BM_SaveOneKey(benchmark::State& state) {
   StoreFolder folder;
-  auto store = SettingsStore::open(folder.path());
-  fillLikeTheGame(*store);
+  auto store = openFullStore(folder);
   int n = 0;
   for (auto _ : state) {
     store->setInt("countBullet", ++n);
@@ -54,8 +56,7 @@ BENCHMARK(BM_SaveOneKey)->Unit(benchmark::kMicrosecond);
 // The keys a level finish changes, saved together.
 void BM_SaveLevelFinish(benchmark::State& state) {
   StoreFolder folder;
-  auto store = SettingsStore::open(folder.path());
-  fillLikeTheGame(*store);
+  auto store = openFullStore(folder);
   int n = 0;
   for (auto _ : state) {
     ++n;
@@ -73,7 +74,7 @@ BENCHMARK(BM_SaveLevelFinish)->Unit(benchmark::kMicrosecond);
 // Opening (with its integrity check) and loading a full store, then closing.
 void BM_OpenFullStore(benchmark::State& state) {
   StoreFolder folder;
-  fillLikeTheGame(*SettingsStore::open(folder.path()));
+  openFullStore(folder);
   for (auto _ : state) {
     auto store = SettingsStore::open(folder.path());
     benchmark::DoNotOptimize(store->getInt("POINTS80"));
@@ -83,8 +84,7 @@ BENCHMARK(BM_OpenFullStore)->Unit(benchmark::kMicrosecond);
 
 void BM_GetInt(benchmark::State& state) {
   StoreFolder folder;
-  auto store = SettingsStore::open(folder.path());
-  fillLikeTheGame(*store);
+  auto store = openFullStore(folder);
   for (auto _ : state) benchmark::DoNotOptimize(store->getInt("countBullet", 1));
 }
 BENCHMARK(BM_GetInt);
