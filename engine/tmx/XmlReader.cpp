@@ -1,0 +1,106 @@
+#include "engine/tmx/XmlReader.h"
+
+#include "engine/core/Log.h"
+#include "engine/tmx/Paths.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace eng::tmx {
+
+std::string Context::folder() const { return directoryOf(file_); }
+
+void Context::fail(std::string_view problem) const {
+  std::string message = file_;
+  for (const std::string& scope : scopes_) message += cat(": ", scope);
+  message += cat(": ", problem);
+  throw ParseError(message);
+}
+
+pugi::xml_document readXmlFile(const Context& context, const std::string& path, std::string_view label) {
+  std::string text;
+  std::string problem;
+  if (!context.session().files.read(path, context.limits().maxFileBytes, text, problem))
+    context.fail(label.empty() ? problem : cat(label, ": ", problem));
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
+  if (!parsed) throw ParseError(cat(path, ": bad XML at byte ", parsed.offset, ": ", parsed.description()));
+  return doc;
+}
+
+std::string quoted(std::string_view text) {
+  constexpr std::size_t kMax = 40;
+  if (text.size() <= kMax) return cat("'", text, "'");
+  return cat("'", text.substr(0, kMax), "...'");
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<eng::Color> parseColor(std::string_view text) {
+  if (!text.empty() && text[0] == '#') text.remove_prefix(1);
+  if (text.size() != 6 && text.size() != 8) return std::nullopt;
+  std::uint32_t v = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v, 16);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  const int a = text.size() == 8 ? static_cast<int>(v >> 24) : 255;
+  return eng::Color::rgba8((v >> 16) & 255, (v >> 8) & 255, v & 255, a);
+}
+
+std::string_view attribute(pugi::xml_node node, const char* name) { return node.attribute(name).value(); }
+
+bool hasAttribute(pugi::xml_node node, const char* name) { return !node.attribute(name).empty(); }
+
+std::int64_t readInteger(const Context& c, pugi::xml_node node, const char* name, std::int64_t fallback,
+                         std::int64_t min, std::int64_t max) {
+  if (!hasAttribute(node, name)) return fallback;
+  const std::string_view text = attribute(node, name);
+  const auto value = parseInteger(text);
+  if (!value) c.fail(cat(name, "=", quoted(text), " is not a whole number"));
+  if (*value < min || *value > max) c.fail(cat(name, "=", *value, " is outside ", min, "..", max));
+  return *value;
+}
+
+int readInt(const Context& c, pugi::xml_node node, const char* name, int fallback, int min, int max) {
+  return static_cast<int>(readInteger(c, node, name, fallback, min, max));
+}
+
+float readFloat(const Context& c, pugi::xml_node node, const char* name, float fallback) {
+  if (!hasAttribute(node, name)) return fallback;
+  const std::string_view text = attribute(node, name);
+  const auto value = parseNumber(text);
+  // Pixel positions far beyond any map are as wrong as text.
+  if (!value || std::fabs(*value) > 1e9) c.fail(cat(name, "=", quoted(text), " is not a usable number"));
+  return static_cast<float>(*value);
+}
+
+bool readFlag(const Context& c, pugi::xml_node node, const char* name, bool fallback) {
+  if (!hasAttribute(node, name)) return fallback;
+  const std::string_view text = attribute(node, name);
+  if (text == "1" || text == "true") return true;
+  if (text == "0" || text == "false") return false;
+  c.fail(cat(name, "=", quoted(text), " is not 0 or 1"));
+}
+
+std::optional<eng::Color> readColor(const Context& c, pugi::xml_node node, const char* name) {
+  if (!hasAttribute(node, name)) return std::nullopt;
+  const std::string_view text = attribute(node, name);
+  const auto color = parseColor(text);
+  if (!color) c.fail(cat(name, "=", quoted(text), " is not a colour"));
+  return color;
+}
+
+}  // namespace eng::tmx

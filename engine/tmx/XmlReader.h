@@ -1,0 +1,102 @@
+#pragma once
+// Shared machinery of the TMX readers (internal to the loader): the reading
+// session, the context that turns a problem into a message naming the file
+// and where in it, and strict readers for attribute values.
+//
+// Readers report a problem by calling Context::fail, which throws a
+// ParseError; the loader catches it at its boundary, so no exception leaves
+// the public API.
+#include "engine/core/Math.h"
+#include "engine/tmx/LoadOptions.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng::tmx {
+
+struct Object;
+
+struct ParseError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// A template file read once and reused by every object made from it.
+struct TemplateEntry {
+  std::shared_ptr<const Object> object;
+  std::string tilesetSource;  // resolved path of its tileset, "" when none
+  std::uint32_t tilesetFirstGid = 0;
+};
+
+/// State shared by every file read while loading one map.
+struct Session {
+  const LoadOptions& options;
+  const FileAccess& files;
+  std::string root;
+  std::int64_t cellsLeft = 0;  // budget of tile layer cells for the whole map
+  std::map<std::string, TemplateEntry> templates;
+};
+
+/// Reads a referenced file (the path already resolved) and parses it as XML,
+/// reporting problems in `context` (the referring file's context).
+class Context;
+pugi::xml_document readXmlFile(const Context& context, const std::string& path, std::string_view label);
+
+class Context {
+ public:
+  Context(Session& session, std::string file) : session_(session), file_(std::move(file)) {}
+
+  Session& session() const { return session_; }
+  const Limits& limits() const { return session_.options.limits; }
+  const std::string& file() const { return file_; }
+  /// The folder references in this file are relative to.
+  std::string folder() const;
+
+  /// Throws a ParseError "file: scope: scope: problem".
+  [[noreturn]] void fail(std::string_view problem) const;
+
+  /// Names where reading is ("layer 'ground'") for as long as it lives.
+  class Scope {
+   public:
+    Scope(Context& context, std::string label) : context_(context) { context_.scopes_.push_back(std::move(label)); }
+    ~Scope() { context_.scopes_.pop_back(); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    Context& context_;
+  };
+
+ private:
+  Session& session_;
+  std::string file_;
+  std::vector<std::string> scopes_;
+};
+
+/// Quotes text from a file for a message, shortened when long.
+std::string quoted(std::string_view text);
+
+std::optional<std::int64_t> parseInteger(std::string_view text);
+std::optional<double> parseNumber(std::string_view text);  // finite values only
+/// "#AARRGGBB", "#RRGGBB", the '#' optional.
+std::optional<eng::Color> parseColor(std::string_view text);
+
+std::string_view attribute(pugi::xml_node node, const char* name);
+bool hasAttribute(pugi::xml_node node, const char* name);
+/// A whole number within [min, max]; `fallback` when the attribute is absent.
+std::int64_t readInteger(const Context& c, pugi::xml_node node, const char* name, std::int64_t fallback,
+                         std::int64_t min, std::int64_t max);
+int readInt(const Context& c, pugi::xml_node node, const char* name, int fallback, int min, int max);
+float readFloat(const Context& c, pugi::xml_node node, const char* name, float fallback);
+/// "1"/"0" (also "true"/"false").
+bool readFlag(const Context& c, pugi::xml_node node, const char* name, bool fallback);
+std::optional<eng::Color> readColor(const Context& c, pugi::xml_node node, const char* name);
+
+}  // namespace eng::tmx
