@@ -65,16 +65,15 @@ void applyNode(Context& c, pugi::xml_node node, Object& o) {
 
 const TemplateEntry& readTemplate(Context& c, std::string_view reference) {
   Session& session = c.session();
+  Context::Scope scope(c, cat("template ", quoted(reference)));
   std::string problem;
   const auto path = resolveReference(c.folder(), reference, session.root, problem);
-  if (!path) c.fail(cat("template ", quoted(reference), ": ", problem));
+  if (!path) c.fail(problem);
   if (const auto it = session.templates.find(*path); it != session.templates.end()) return it->second;
 
-  Context::Scope scope(c, cat("template ", quoted(reference)));
   TemplateEntry entry;
-  try {
-    const pugi::xml_document doc = readXmlFile(c, *path, "");
-    Context tc(session, *path);
+  const pugi::xml_document doc = readXmlFile(c, *path);
+  c.readReferenced(*path, [&](Context& tc) {
     const pugi::xml_node root = doc.child("template");
     const pugi::xml_node objectNode = root.child("object");
     if (!root || !objectNode) tc.fail("not an object template (no <template> with an <object>)");
@@ -87,10 +86,7 @@ const TemplateEntry& readTemplate(Context& c, std::string_view reference) {
       entry.tilesetFirstGid = static_cast<std::uint32_t>(readInteger(tc, ts, "firstgid", 1, 1, kGidMask));
     }
     entry.object = std::move(object);
-  } catch (const ParseError& e) {
-    if (std::string_view(e.what()).starts_with(c.file())) throw;
-    c.fail(e.what());
-  }
+  });
   return session.templates.emplace(*path, std::move(entry)).first->second;
 }
 

@@ -139,17 +139,12 @@ Tileset readTileset(Context& mapContext, pugi::xml_node node) {
   const auto path = resolveReference(mapContext.folder(), source, mapContext.session().root, problem);
   if (!path) mapContext.fail(problem);
   ts.source = *path;
-  // A problem inside the tileset file names that file, and the map that uses it.
-  try {
-    const pugi::xml_document doc = readXmlFile(mapContext, *path, "");
-    Context external(mapContext.session(), *path);
+  const pugi::xml_document doc = readXmlFile(mapContext, *path);
+  mapContext.readReferenced(*path, [&](Context& external) {
     const pugi::xml_node root = doc.child("tileset");
     if (!root) external.fail("not a tileset file (no <tileset> element)");
     readBody(external, root, ts);
-  } catch (const ParseError& e) {
-    if (std::string_view(e.what()).starts_with(mapContext.file())) throw;
-    mapContext.fail(e.what());
-  }
+  });
   return ts;
 }
 

@@ -17,15 +17,23 @@ void Context::fail(std::string_view problem) const {
   throw ParseError(message);
 }
 
-pugi::xml_document readXmlFile(const Context& context, const std::string& path, std::string_view label) {
+pugi::xml_document readXmlFile(const Context& referrer, const std::string& path) {
   std::string text;
   std::string problem;
-  if (!context.session().files.read(path, context.limits().maxFileBytes, text, problem))
-    context.fail(label.empty() ? problem : cat(label, ": ", problem));
+  if (!referrer.session().files.read(path, referrer.limits().maxFileBytes, text, problem)) referrer.fail(problem);
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
-  if (!parsed) throw ParseError(cat(path, ": bad XML at byte ", parsed.offset, ": ", parsed.description()));
+  if (!parsed) referrer.fail(cat(path, ": bad XML at byte ", parsed.offset, ": ", parsed.description()));
   return doc;
+}
+
+void Context::readReferenced(const std::string& path, const std::function<void(Context&)>& body) const {
+  Context inner(session_, path);
+  try {
+    body(inner);
+  } catch (const ParseError& e) {
+    fail(e.what());
+  }
 }
 
 std::string quoted(std::string_view text) {

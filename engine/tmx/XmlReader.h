@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,11 +45,6 @@ struct Session {
   std::map<std::string, TemplateEntry> templates;
 };
 
-/// Reads a referenced file (the path already resolved) and parses it as XML,
-/// reporting problems in `context` (the referring file's context).
-class Context;
-pugi::xml_document readXmlFile(const Context& context, const std::string& path, std::string_view label);
-
 class Context {
  public:
   Context(Session& session, std::string file) : session_(session), file_(std::move(file)) {}
@@ -61,6 +57,11 @@ class Context {
 
   /// Throws a ParseError "file: scope: scope: problem".
   [[noreturn]] void fail(std::string_view problem) const;
+
+  /// Runs `body` with the context of the referenced file at `path`; a
+  /// problem found there is reported with this file's context in front
+  /// ("level.tmx: tileset 'a.tsx': tiles/a.tsx: tile 3: ...").
+  void readReferenced(const std::string& path, const std::function<void(Context&)>& body) const;
 
   /// Names where reading is ("layer 'ground'") for as long as it lives.
   class Scope {
@@ -79,6 +80,10 @@ class Context {
   std::string file_;
   std::vector<std::string> scopes_;
 };
+
+/// Reads and parses a file the context's file refers to (the path already
+/// resolved); a missing file or bad XML is reported by `referrer`.
+pugi::xml_document readXmlFile(const Context& referrer, const std::string& path);
 
 /// Quotes text from a file for a message, shortened when long.
 std::string quoted(std::string_view text);
