@@ -27,7 +27,9 @@ std::string richMap() {
 
 void expectMapOrError(const std::string& text, const eng::tmx::MemoryFiles& files, const std::string& what) {
   const auto result = tmxtest::load(text, files);
-  if (!result) EXPECT_EQ(result.error.rfind(std::string(tmxtest::kMapPath) + ": ", 0), 0u) << what << ": " << result.error;
+  if (!result) {
+    EXPECT_EQ(result.error.rfind(std::string(tmxtest::kMapPath) + ": ", 0), 0u) << what << ": " << result.error;
+  }
 }
 
 TEST(Mutation, DamagedMapsGiveAMapOrAnError) {
