@@ -92,7 +92,7 @@ void readLayers(Context& c, pugi::xml_node parent, const Map& map, const Effecti
     if (!tiles && !objects && !image && !group) continue;  // tilesets, properties, editor settings
     Layer layer;
     layer.name = attribute(node, "name");
-    Context::Scope scope(c, cat(group ? "group " : "layer ", quoted(layer.name)));
+    Context::Scope scope(c, group ? "group" : "layer", attribute(node, "name"));
     readCommon(c, node, around, layer);
     layer.properties = readProperties(c, node);
     if (tiles) {

@@ -6,8 +6,10 @@
 #include "engine/tmx/Paths.h"
 #include "engine/tmx/PropertyReader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <iterator>
 
 namespace eng::tmx {
 namespace {
@@ -31,41 +33,62 @@ std::vector<eng::Vec2> readPoints(const Context& c, std::string_view text) {
   return points;
 }
 
+ObjectShape shapeNamed(std::string_view tag) {
+  if (tag == "ellipse") return ObjectShape::Ellipse;
+  if (tag == "point") return ObjectShape::Point;
+  if (tag == "polygon") return ObjectShape::Polygon;
+  if (tag == "polyline") return ObjectShape::Polyline;
+  if (tag == "text") return ObjectShape::Text;
+  return ObjectShape::Rectangle;
+}
+
 // Sets what `node` states and leaves the rest, so a template instance only
-// overrides the attributes it writes.
+// overrides the attributes it writes. One pass over the attributes and the
+// children: maps hold many objects.
 void applyNode(Context& c, pugi::xml_node node, Object& o) {
-  o.id = readInt(c, node, "id", o.id, 0, INT_MAX);
-  if (hasAttribute(node, "name")) o.name = attribute(node, "name");
-  if (hasAttribute(node, "type")) {
-    o.type = attribute(node, "type");
-  } else if (hasAttribute(node, "class")) {
-    o.type = attribute(node, "class");
-  }
-  o.x = readFloat(c, node, "x", o.x);
-  o.y = readFloat(c, node, "y", o.y);
-  o.width = readFloat(c, node, "width", o.width);
-  o.height = readFloat(c, node, "height", o.height);
-  o.rotation = readFloat(c, node, "rotation", o.rotation);
-  o.visible = readFlag(c, node, "visible", o.visible);
-  o.gid = static_cast<std::uint32_t>(readInteger(c, node, "gid", o.gid, 0, UINT32_MAX));
-  if (node.child("ellipse")) o.shape = ObjectShape::Ellipse;
-  if (node.child("point")) o.shape = ObjectShape::Point;
-  for (const char* kind : {"polygon", "polyline"}) {
-    if (const pugi::xml_node shape = node.child(kind)) {
-      o.shape = std::strcmp(kind, "polygon") == 0 ? ObjectShape::Polygon : ObjectShape::Polyline;
-      o.points = readPoints(c, attribute(shape, "points"));
+  bool typed = false;  // "type" wins over "class" when a file has both
+  for (pugi::xml_attribute a : node.attributes()) {
+    const std::string_view name = a.name();
+    if (name == "id") {
+      o.id = static_cast<int>(readInteger(c, a, o.id, 0, INT_MAX));
+    } else if (name == "name") {
+      o.name = a.value();
+    } else if (name == "type" || (name == "class" && !typed)) {
+      o.type = a.value();
+      typed = typed || name == "type";
+    } else if (name == "x") {
+      o.x = readFloat(c, a, o.x);
+    } else if (name == "y") {
+      o.y = readFloat(c, a, o.y);
+    } else if (name == "width") {
+      o.width = readFloat(c, a, o.width);
+    } else if (name == "height") {
+      o.height = readFloat(c, a, o.height);
+    } else if (name == "rotation") {
+      o.rotation = readFloat(c, a, o.rotation);
+    } else if (name == "visible") {
+      o.visible = readFlag(c, a, o.visible);
+    } else if (name == "gid") {
+      o.gid = static_cast<std::uint32_t>(readInteger(c, a, o.gid, 0, UINT32_MAX));
     }
   }
-  if (const pugi::xml_node text = node.child("text")) {
-    o.shape = ObjectShape::Text;
-    o.text = text.text().get();
+  for (pugi::xml_node child : node.children()) {
+    const std::string_view tag = child.name();
+    if (tag == "properties") {
+      mergeProperties(o.properties, readProperties(c, node));
+      continue;
+    }
+    const ObjectShape shape = shapeNamed(tag);
+    if (shape == ObjectShape::Rectangle) continue;
+    o.shape = shape;
+    if (shape == ObjectShape::Polygon || shape == ObjectShape::Polyline) o.points = readPoints(c, attribute(child, "points"));
+    if (shape == ObjectShape::Text) o.text = child.text().get();
   }
-  mergeProperties(o.properties, readProperties(c, node));
 }
 
 const TemplateEntry& readTemplate(Context& c, std::string_view reference) {
   Session& session = c.session();
-  Context::Scope scope(c, cat("template ", quoted(reference)));
+  Context::Scope scope(c, "template", reference);
   std::string problem;
   const auto path = resolveReference(c.folder(), reference, session.root, problem);
   if (!path) c.fail(problem);
@@ -106,7 +129,8 @@ std::uint32_t mapTemplateGid(const Context& c, const TemplateEntry& t, std::uint
 }  // namespace
 
 Object readObject(Context& c, pugi::xml_node node, const Map* map) {
-  Context::Scope scope(c, cat("object ", attribute(node, "id").empty() ? "?" : attribute(node, "id")));
+  const std::string_view id = attribute(node, "id");
+  Context::Scope scope(c, "object", id.empty() ? "?" : id, Context::Scope::Style::Plain);
   Object o;
   if (hasAttribute(node, "template")) {
     o.templateFile = attribute(node, "template");
@@ -129,7 +153,9 @@ Object readObject(Context& c, pugi::xml_node node, const Map* map) {
 
 std::vector<Object> readObjects(Context& c, pugi::xml_node group, const Map* map) {
   std::vector<Object> objects;
-  for (pugi::xml_node node : group.children("object")) objects.push_back(readObject(c, node, map));
+  const auto range = group.children("object");
+  objects.reserve(static_cast<std::size_t>(std::distance(range.begin(), range.end())));
+  for (pugi::xml_node node : range) objects.push_back(readObject(c, node, map));
   return objects;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace eng::tmx {
 namespace {
 
@@ -66,7 +68,7 @@ Properties readProperties(Context& c, pugi::xml_node owner, int depth) {
   for (pugi::xml_node node : list.children("property")) {
     Property p;
     p.name = attribute(node, "name");
-    Context::Scope scope(c, cat("property ", quoted(p.name)));
+    Context::Scope scope(c, "property", attribute(node, "name"));
     const std::string_view typeWord = attribute(node, "type");
     const auto t = typeNamed(typeWord);
     if (!t) c.fail(cat("unknown property type ", quoted(typeWord)));
@@ -84,17 +86,18 @@ Properties readProperties(Context& c, pugi::xml_node owner, int depth) {
   return out;
 }
 
-void mergeProperties(Properties& base, const Properties& extra) {
-  for (const Property& p : extra.list) {
-    bool replaced = false;
-    for (Property& existing : base.list) {
-      if (existing.name == p.name) {
-        existing = p;
-        replaced = true;
-        break;
-      }
+void mergeProperties(Properties& base, Properties extra) {
+  if (base.empty()) {
+    base = std::move(extra);
+    return;
+  }
+  for (Property& p : extra.list) {
+    const auto same = std::find_if(base.list.begin(), base.list.end(), [&](const Property& b) { return b.name == p.name; });
+    if (same != base.list.end()) {
+      *same = std::move(p);
+    } else {
+      base.list.push_back(std::move(p));
     }
-    if (!replaced) base.list.push_back(p);
   }
 }
 

@@ -10,6 +10,6 @@ Properties readProperties(Context& c, pugi::xml_node owner, int depth = 0);
 
 /// Adds `extra` to `base`, replacing members of the same name (an object's
 /// own properties over its template's).
-void mergeProperties(Properties& base, const Properties& extra);
+void mergeProperties(Properties& base, Properties extra);
 
 }  // namespace eng::tmx

@@ -30,7 +30,7 @@ ObjectAlignment alignmentNamed(const Context& c, std::string_view word) {
 TileInfo readTile(Context& c, pugi::xml_node node) {
   TileInfo t;
   t.id = static_cast<std::uint32_t>(readInteger(c, node, "id", 0, 0, kGidMask));
-  Context::Scope scope(c, cat("tile ", t.id));
+  Context::Scope scope(c, "tile", attribute(node, "id"), Context::Scope::Style::Plain);
   t.type = hasAttribute(node, "type") ? attribute(node, "type") : attribute(node, "class");
   t.probability = readFloat(c, node, "probability", 0);
   t.properties = readProperties(c, node);
@@ -130,11 +130,11 @@ Tileset readTileset(Context& mapContext, pugi::xml_node node) {
   ts.firstGid = static_cast<std::uint32_t>(readInteger(mapContext, node, "firstgid", 1, 1, kGidMask));
   const std::string_view source = attribute(node, "source");
   if (source.empty()) {
-    Context::Scope scope(mapContext, cat("tileset ", quoted(attribute(node, "name"))));
+    Context::Scope scope(mapContext, "tileset", attribute(node, "name"));
     readBody(mapContext, node, ts);
     return ts;
   }
-  Context::Scope scope(mapContext, cat("tileset ", quoted(source)));
+  Context::Scope scope(mapContext, "tileset", source);
   std::string problem;
   const auto path = resolveReference(mapContext.folder(), source, mapContext.session().root, problem);
   if (!path) mapContext.fail(problem);

@@ -12,7 +12,10 @@ std::string Context::folder() const { return directoryOf(file_); }
 
 void Context::fail(std::string_view problem) const {
   std::string message = file_;
-  for (const std::string& scope : scopes_) message += cat(": ", scope);
+  for (const Label& l : scopes_) {
+    message += ": ";
+    message += l.kind ? cat(l.kind, " ", l.quote ? quoted(l.name) : std::string(l.name)) : l.text;
+  }
   message += cat(": ", problem);
   throw ParseError(message);
 }
@@ -72,40 +75,37 @@ std::string_view attribute(pugi::xml_node node, const char* name) { return node.
 
 bool hasAttribute(pugi::xml_node node, const char* name) { return !node.attribute(name).empty(); }
 
-std::int64_t readInteger(const Context& c, pugi::xml_node node, const char* name, std::int64_t fallback,
-                         std::int64_t min, std::int64_t max) {
-  if (!hasAttribute(node, name)) return fallback;
-  const std::string_view text = attribute(node, name);
+std::int64_t readInteger(const Context& c, pugi::xml_attribute a, std::int64_t fallback, std::int64_t min,
+                         std::int64_t max) {
+  if (!a) return fallback;
+  const std::string_view text = a.value();
   const auto value = parseInteger(text);
-  if (!value) c.fail(cat(name, "=", quoted(text), " is not a whole number"));
-  if (*value < min || *value > max) c.fail(cat(name, "=", *value, " is outside ", min, "..", max));
+  if (!value) c.fail(cat(a.name(), "=", quoted(text), " is not a whole number"));
+  if (*value < min || *value > max) c.fail(cat(a.name(), "=", *value, " is outside ", min, "..", max));
   return *value;
 }
 
-int readInt(const Context& c, pugi::xml_node node, const char* name, int fallback, int min, int max) {
-  return static_cast<int>(readInteger(c, node, name, fallback, min, max));
-}
-
-float readFloat(const Context& c, pugi::xml_node node, const char* name, float fallback) {
-  if (!hasAttribute(node, name)) return fallback;
-  const std::string_view text = attribute(node, name);
+float readFloat(const Context& c, pugi::xml_attribute a, float fallback) {
+  if (!a) return fallback;
+  const std::string_view text = a.value();
   const auto value = parseNumber(text);
   // Pixel positions far beyond any map are as wrong as text.
-  if (!value || std::fabs(*value) > 1e9) c.fail(cat(name, "=", quoted(text), " is not a usable number"));
+  if (!value || std::fabs(*value) > 1e9) c.fail(cat(a.name(), "=", quoted(text), " is not a usable number"));
   return static_cast<float>(*value);
 }
 
-bool readFlag(const Context& c, pugi::xml_node node, const char* name, bool fallback) {
-  if (!hasAttribute(node, name)) return fallback;
-  const std::string_view text = attribute(node, name);
+bool readFlag(const Context& c, pugi::xml_attribute a, bool fallback) {
+  if (!a) return fallback;
+  const std::string_view text = a.value();
   if (text == "1" || text == "true") return true;
   if (text == "0" || text == "false") return false;
-  c.fail(cat(name, "=", quoted(text), " is not 0 or 1"));
+  c.fail(cat(a.name(), "=", quoted(text), " is not 0 or 1"));
 }
 
 std::optional<eng::Color> readColor(const Context& c, pugi::xml_node node, const char* name) {
-  if (!hasAttribute(node, name)) return std::nullopt;
-  const std::string_view text = attribute(node, name);
+  const pugi::xml_attribute a = node.attribute(name);
+  if (!a) return std::nullopt;
+  const std::string_view text = a.value();
   const auto color = parseColor(text);
   if (!color) c.fail(cat(name, "=", quoted(text), " is not a colour"));
   return color;

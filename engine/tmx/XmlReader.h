@@ -64,9 +64,18 @@ class Context {
   void readReferenced(const std::string& path, const std::function<void(Context&)>& body) const;
 
   /// Names where reading is ("layer 'ground'") for as long as it lives.
+  /// The label is put together only when a problem is reported, so the
+  /// pieces it is given must outlive the scope.
   class Scope {
    public:
-    Scope(Context& context, std::string label) : context_(context) { context_.scopes_.push_back(std::move(label)); }
+    enum class Style { Quoted, Plain };
+    Scope(Context& context, const char* kind, std::string_view name, Style style = Style::Quoted)
+        : context_(context) {
+      context_.scopes_.push_back({{}, kind, name, style == Style::Quoted});
+    }
+    Scope(Context& context, std::string label) : context_(context) {
+      context_.scopes_.push_back({std::move(label), nullptr, {}, false});
+    }
     ~Scope() { context_.scopes_.pop_back(); }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
@@ -78,7 +87,13 @@ class Context {
  private:
   Session& session_;
   std::string file_;
-  std::vector<std::string> scopes_;
+  struct Label {
+    std::string text;  // used when `kind` is null
+    const char* kind;
+    std::string_view name;
+    bool quote;
+  };
+  std::vector<Label> scopes_;
 };
 
 /// Reads and parses a file the context's file refers to (the path already
@@ -95,13 +110,29 @@ std::optional<eng::Color> parseColor(std::string_view text);
 
 std::string_view attribute(pugi::xml_node node, const char* name);
 bool hasAttribute(pugi::xml_node node, const char* name);
-/// A whole number within [min, max]; `fallback` when the attribute is absent.
-std::int64_t readInteger(const Context& c, pugi::xml_node node, const char* name, std::int64_t fallback,
-                         std::int64_t min, std::int64_t max);
-int readInt(const Context& c, pugi::xml_node node, const char* name, int fallback, int min, int max);
-float readFloat(const Context& c, pugi::xml_node node, const char* name, float fallback);
+// Each reader takes the attribute, or the element and the attribute's name,
+// and gives `fallback` when the attribute is absent.
+
+/// A whole number within [min, max].
+std::int64_t readInteger(const Context& c, pugi::xml_attribute a, std::int64_t fallback, std::int64_t min,
+                         std::int64_t max);
+float readFloat(const Context& c, pugi::xml_attribute a, float fallback);
 /// "1"/"0" (also "true"/"false").
-bool readFlag(const Context& c, pugi::xml_node node, const char* name, bool fallback);
+bool readFlag(const Context& c, pugi::xml_attribute a, bool fallback);
+
+inline std::int64_t readInteger(const Context& c, pugi::xml_node node, const char* name, std::int64_t fallback,
+                                std::int64_t min, std::int64_t max) {
+  return readInteger(c, node.attribute(name), fallback, min, max);
+}
+inline int readInt(const Context& c, pugi::xml_node node, const char* name, int fallback, int min, int max) {
+  return static_cast<int>(readInteger(c, node.attribute(name), fallback, min, max));
+}
+inline float readFloat(const Context& c, pugi::xml_node node, const char* name, float fallback) {
+  return readFloat(c, node.attribute(name), fallback);
+}
+inline bool readFlag(const Context& c, pugi::xml_node node, const char* name, bool fallback) {
+  return readFlag(c, node.attribute(name), fallback);
+}
 std::optional<eng::Color> readColor(const Context& c, pugi::xml_node node, const char* name);
 
 }  // namespace eng::tmx
