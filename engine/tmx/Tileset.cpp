@@ -28,7 +28,8 @@ PixelRect Tileset::sourceRect(std::uint32_t id) const {
     const TileInfo* t = tile(id);
     return t ? t->rect : PixelRect{};
   }
-  if (columns <= 0) return {};
+  // The loader checked that every tile of the set lies inside int range.
+  if (columns <= 0 || !contains(id)) return {};
   const auto col = static_cast<int>(id % static_cast<std::uint32_t>(columns));
   const auto row = static_cast<int>(id / static_cast<std::uint32_t>(columns));
   return {margin + col * (tileWidth + spacing), margin + row * (tileHeight + spacing), tileWidth, tileHeight};

@@ -68,7 +68,8 @@ struct Tileset {
   const TileInfo* tile(std::uint32_t id) const;
   /// True when `id` names a tile of this set.
   bool contains(std::uint32_t id) const;
-  /// The tile's rectangle in the image it is cut from (its own image in a collection).
+  /// The tile's rectangle in the image it is cut from (its own image in a
+  /// collection); empty when `id` is not a tile of this set.
   PixelRect sourceRect(std::uint32_t id) const;
   /// The image the tile is cut from; null when `id` is not a tile of this set.
   const Image* imageOf(std::uint32_t id) const;

@@ -14,7 +14,7 @@ void Context::fail(std::string_view problem) const {
   std::string message = file_;
   for (const Label& l : scopes_) {
     message += ": ";
-    message += l.kind ? cat(l.kind, " ", l.quote ? quoted(l.name) : std::string(l.name)) : l.text;
+    message += l.kind ? cat(l.kind, " ", l.quote ? quoted(l.name) : shortened(l.name)) : l.text;
   }
   message += cat(": ", problem);
   throw ParseError(message);
@@ -39,11 +39,13 @@ void Context::readReferenced(const std::string& path, const std::function<void(C
   }
 }
 
-std::string quoted(std::string_view text) {
+std::string shortened(std::string_view text) {
   constexpr std::size_t kMax = 40;
-  if (text.size() <= kMax) return cat("'", text, "'");
-  return cat("'", text.substr(0, kMax), "...'");
+  if (text.size() <= kMax) return std::string(text);
+  return cat(text.substr(0, kMax), "...");
 }
+
+std::string quoted(std::string_view text) { return cat("'", shortened(text), "'"); }
 
 std::optional<std::int64_t> parseInteger(std::string_view text) {
   std::int64_t value = 0;

@@ -100,7 +100,8 @@ class Context {
 /// resolved); a missing file or bad XML is reported by `referrer`.
 pugi::xml_document readXmlFile(const Context& referrer, const std::string& path);
 
-/// Quotes text from a file for a message, shortened when long.
+/// Text from a file for a message, cut short when long; quoted() adds quotes.
+std::string shortened(std::string_view text);
 std::string quoted(std::string_view text);
 
 std::optional<std::int64_t> parseInteger(std::string_view text);

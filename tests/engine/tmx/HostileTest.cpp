@@ -131,6 +131,11 @@ std::vector<Case> hostileCases() {
        "its tiles run past the largest tile id"},
       {"missing template", mapXml(R"(<objectgroup name="o"><object id="2" template="../templates/none.tx"/></objectgroup>)"),
        "object 2: template '../templates/none.tx': file not found"},
+      {"template tileset not in the map",
+       mapXml(R"(<objectgroup name="o"><object id="3" template="../templates/stray.tx" x="0" y="0"/></objectgroup>)"),
+       "object 3: its template's tileset 'data/tiles/other.tsx' is not one of the map's tilesets"},
+      {"long garbage id", mapXml(cat(R"(<objectgroup name="o"><object id=")", std::string(5000, '7'), R"("/></objectgroup>)")),
+       "object 7777777777777777777777777777777777777777...: id='7777777777777777777777777777777777777777...' is not a whole number"},
       {"bad renderorder", R"(<map renderorder="spiral" width="4" height="3" tilewidth="16" tileheight="16"/>)",
        "unknown renderorder 'spiral'"},
   };
@@ -141,6 +146,8 @@ TEST(Hostile, EveryBadInputGivesAnErrorNamingTheFileAndTheProblem) {
   files.add("data/tiles/broken.tsx", "<tileset name=\"x\"");
   files.add("data/tiles/huge.tsx",
             R"(<tileset name="huge" tilewidth="16" tileheight="16" tilecount="9" columns="3"><image source="items.png" width="48" height="32"/></tileset>)");
+  files.add("data/templates/stray.tx",
+            R"(<template><tileset firstgid="1" source="../tiles/other.tsx"/><object gid="2" width="16" height="16"/></template>)");
   for (const Case& c : hostileCases()) {
     const auto result = tmxtest::load(c.text, files);
     EXPECT_FALSE(result) << c.name;
