@@ -132,11 +132,10 @@ Object readObject(Context& c, pugi::xml_node node, const Map* map) {
   const std::string_view id = attribute(node, "id");
   Context::Scope scope(c, "object", id.empty() ? "?" : id, Context::Scope::Style::Plain);
   Object o;
-  if (hasAttribute(node, "template")) {
-    o.templateFile = attribute(node, "template");
-    const TemplateEntry& t = readTemplate(c, o.templateFile);
+  if (const std::string_view reference = attribute(node, "template"); !reference.empty()) {
+    const TemplateEntry& t = readTemplate(c, reference);
     o = *t.object;
-    o.templateFile = attribute(node, "template");
+    o.templateFile = reference;
     if (o.gid != 0 && map && !hasAttribute(node, "gid")) o.gid = mapTemplateGid(c, t, o.gid, *map);
   }
   applyNode(c, node, o);
