@@ -41,15 +41,20 @@ void renderPitched(const Song& song, const Instrument& ins, const TrackSteps& t,
     if (!parseNoteStep(t.steps[i], note, arp)) continue;
     std::size_t held = i + 1;
     while (held < n && t.steps[held] == "-") ++held;
+    // Lengths come from whole-sample differences, which are the same in every
+    // pass; differences of absolute times would round differently per pass.
+    auto secondsBetween = [&](std::size_t from, std::size_t to) {
+      return double(stepSample(song, to) - stepSample(song, from)) / kSampleRate;
+    };
     Tone tone;
     tone.start = stepTime(song, i);
-    tone.gate = (stepTime(song, held) - tone.start) * ins.gate;
+    tone.gate = secondsBetween(i, held) * ins.gate;
     const double hz = noteHz(note + t.transpose[i]);
     tone.pitch = {Glide{tone.gate, hz, hz}};
     tone.arp = std::move(arp);
     tone.seed = static_cast<std::uint32_t>(1 + 31 * (i % loopSteps));
     if (nextNote < n) {
-      const double gap = stepTime(song, nextNote) - tone.start;
+      const double gap = secondsBetween(i, nextNote);
       if (gap < toneDuration(ins, tone)) tone.cutAfter = gap;
     }
     renderTone(ins, tone, out);
