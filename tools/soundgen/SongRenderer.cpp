@@ -99,9 +99,9 @@ Buffer renderPasses(const Song& song, int passes) {
 }
 
 Buffer renderSong(const Song& song) {
-  Buffer both = renderPasses(song, 2);
-  const std::size_t loop = loopSamples(song);
-  return Buffer(both.begin() + std::ptrdiff_t(loop), both.end());
+  const Buffer three = renderPasses(song, 3);
+  const auto loop = std::ptrdiff_t(loopSamples(song));
+  return Buffer(three.begin() + loop, three.begin() + 2 * loop);
 }
 
 }  // namespace snd

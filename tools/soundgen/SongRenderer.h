@@ -1,8 +1,9 @@
 #pragma once
 // Turns a Song into a clip that loops without a seam. The song is played
-// twice from silence and the second pass is kept: it begins with the
-// release and echoes of the first pass's ending, exactly as it does when
-// the game plays the clip again after its end, so end and start join.
+// three times from silence and the middle pass is kept: it begins with the
+// release and echoes of the pass before it, and its last notes are cut off
+// by the first notes of the pass after it, exactly as when the game plays
+// the clip again after its end, so end and start join.
 #include "tools/soundgen/Buffer.h"
 #include "tools/soundgen/Song.h"
 
@@ -17,7 +18,7 @@ std::size_t loopSamples(const Song& song);
 /// `passes` passes played one after the other from silence, mastered.
 Buffer renderPasses(const Song& song, int passes);
 
-/// The loopable clip: the second of two passes.
+/// The loopable clip: the middle one of three passes.
 Buffer renderSong(const Song& song);
 
 }  // namespace snd

@@ -17,7 +17,13 @@ std::vector<SourceLine> readSourceLines(std::string_view text) {
   int number = 0;
   while (std::getline(in, raw)) {
     ++number;
-    if (const auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    // A comment begins with a '#' that starts a word ('#' inside a word is a sharp).
+    for (std::size_t at = raw.find('#'); at != std::string::npos; at = raw.find('#', at + 1)) {
+      if (at == 0 || raw[at - 1] == ' ' || raw[at - 1] == '\t') {
+        raw.erase(at);
+        break;
+      }
+    }
     std::istringstream words(raw);
     SourceLine line{number, {}};
     for (std::string w; words >> w;) line.words.push_back(w);

@@ -1,6 +1,7 @@
 #pragma once
-// Line reader shared by the sound-effect and music sources: '#' starts a
-// comment, blank lines are skipped, words are separated by white space.
+// Line reader shared by the sound-effect and music sources: a word that
+// begins with '#' starts a comment (so C#5 is a note), blank lines are
+// skipped, words are separated by white space.
 // Every mistake is reported with its line number.
 #include <stdexcept>
 #include <string>

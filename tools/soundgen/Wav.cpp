@@ -16,7 +16,9 @@ void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
   put16(b, v & 0xffff);
   put16(b, v >> 16);
 }
-void putTag(std::vector<std::uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void putTag(std::vector<std::uint8_t>& b, const char* tag) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 std::uint32_t get16(const std::vector<std::uint8_t>& b, std::size_t at) {
   return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8);

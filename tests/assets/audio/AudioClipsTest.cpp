@@ -33,9 +33,10 @@ const std::vector<std::string> kEffects = {
     // Buttons and dialogs.
     "uiButton", "uiCoin", "uiVictory", "uiDefeat", "uiClick",
     // Played by enemies, bosses and the player themselves.
-    "cannonBall", "bossJump", "bossFight", "bossLanding", "bossSwoop", "bossLoop", "diamond"};
-const std::vector<std::string> kMusic = {"MainMusic",  "CloudsMusic", "UndergroundMusic", "WaterMusic",
-                                         "CastleMusic", "BossMusic",  "StarMusic",        "MenuMusic"};
+    "cannonBall", "bossJump", "bossFight", "bossLanding", "bossSwoop", "diamond"};
+// Every loop: the background music, and the sound a boss loops on itself.
+const std::vector<std::string> kMusic = {"MainMusic", "CloudsMusic", "UndergroundMusic", "WaterMusic", "CastleMusic",
+                                         "BossMusic", "StarMusic",   "MenuMusic",        "BossLoop"};
 
 std::vector<std::uint8_t> bytesOf(const std::string& path) {
   std::vector<std::uint8_t> b;

@@ -1,5 +1,5 @@
-// The music clip is made to loop: what follows its last sample, were the
-// song played on, is exactly its first sample again.
+// The music clip is made to loop: played again and again it sounds exactly
+// like the song played on without end.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,16 +34,35 @@ end
 song A A-5
 )";
 
-TEST(SongLoop, ClipContinuesIntoItsOwnStart) {
-  const auto song = snd::parseSong(kSong);
-  const std::size_t loop = snd::loopSamples(song);
-  const auto clip = snd::renderSong(song);
-  const auto played = snd::renderPasses(song, 3);
-  ASSERT_EQ(clip.size(), loop);
-  ASSERT_EQ(played.size(), 3 * loop);
-  double worst = 0;
-  for (std::size_t i = 0; i < loop; ++i) worst = std::max(worst, double(std::abs(played[2 * loop + i] - clip[i])));
-  EXPECT_LT(worst, 1e-6);
+// The bass's last note is held to the very end and cut off by its first note.
+const char* kSongCut = R"(
+tempo 140
+grid 2 4
+instrument bass
+wave triangle
+env 0.01 0.1 0.8 0.3
+echo 0.2 0.4
+pattern A
+bass | C3 - - . G2 - - - | . . . . . . E2 - |
+end
+song A
+)";
+
+TEST(SongLoop, ClipIsEveryInnerPassOfTheSongPlayedOn) {
+  for (const char* text : {kSong, kSongCut}) {
+    const auto song = snd::parseSong(text);
+    const std::size_t loop = snd::loopSamples(song);
+    const auto clip = snd::renderSong(song);
+    const auto played = snd::renderPasses(song, 5);
+    ASSERT_EQ(clip.size(), loop);
+    ASSERT_EQ(played.size(), 5 * loop);
+    for (std::size_t pass = 1; pass <= 3; ++pass) {
+      SCOPED_TRACE(pass);
+      double worst = 0;
+      for (std::size_t i = 0; i < loop; ++i) worst = std::max(worst, double(std::abs(played[pass * loop + i] - clip[i])));
+      EXPECT_LT(worst, 1e-6);
+    }
+  }
 }
 
 TEST(SongLoop, EndingRingsOnAtTheStart) {
