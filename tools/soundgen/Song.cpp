@@ -137,6 +137,8 @@ Song parseSong(std::string_view text) {
       const std::string& name = line.words[1];
       if (k == "instrument") {
         if (name == kDrumTrack) throw SourceError(line.number, "'drums' is the drum track's name");
+        for (const auto& [other, unused] : song.instruments)
+          if (other == name) throw SourceError(line.number, eng::cat("instrument '", name, "' defined twice"));
         instrument = &song.instruments.emplace_back(name, Instrument{}).second;
       } else if (k == "drum") {
         drum.emplace(line.number);

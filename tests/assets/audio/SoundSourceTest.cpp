@@ -62,6 +62,7 @@ TEST(SoundSources, MistakesAreReportedOnTheirLine) {
       {"bad arpeggio", std::string(kSongHead) + "pattern A\nlead C5:4z - - -\nend\nsong A\n", true, 8},
       {"pattern without end", std::string(kSongHead) + "pattern A\nlead C5 - - -\n", true, 8},
       {"unknown song key", std::string(kSongHead) + "tempi 120\n", true, 8},
+      {"instrument defined twice", std::string(kSongHead) + "instrument lead\n", true, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
