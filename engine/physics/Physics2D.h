@@ -70,6 +70,7 @@ class Physics2D : public Subsystem {
   RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, int layerMask = kAllLayers) const;
 
   void fixedStep(float dt) override;
+  void lateFrame() override;
   void sceneUnloading() override;
 
   detail::PhysicsWorld& world() { return *world_; }

@@ -27,7 +27,15 @@ struct BodyState {
   bool hasMoveTarget = false;
   Vec2 moveTarget;
   bool following = false;       ///< carries a velocity derived from a move this step
-  Vec2 savedVelocity;
+  bool skipWriteBack = false;   ///< moved only by game code this step: the object leads
+  // A kinematic body that game code moves during the frame follows the
+  // object's path in time: the last sample, taken after the frame's updates
+  // and tweens, and the rate since the sample before.
+  bool sampled = false;
+  std::uint64_t sampleKey = 0;
+  Vec2 samplePos, sampleRate;
+  double sampleTime = 0;
+  Vec2 savedVelocity;          ///< the body's own velocity while following
   float savedAngularVelocity = 0;
   float massOverride = -1;
   float lastX = 0, lastY = 0, lastAngle = 0;  ///< pose at the last sync or write-back

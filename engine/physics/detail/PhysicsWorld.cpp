@@ -357,13 +357,48 @@ void PhysicsWorld::step(float dt) {
   dispatch();
 }
 
+void PhysicsWorld::lateFrame() {
+  const double now = engine_.time().frameTime;
+  for (Rigidbody2D* rb : bodies_) {
+    BodyState& s = state(*rb);
+    if (!s.body->IsEnabled() || s.body->GetType() != b2_kinematicBody) {
+      s.sampled = false;
+      continue;
+    }
+    GameObject& o = rb->gameObject();
+    const std::uint64_t key = chainKeyToRoot(o);
+    if (key == s.chainKey) {
+      // Not moved by game code since the last step: if it was, it stopped.
+      if (s.sampled && key == s.sampleKey) s.sampleRate = {};
+      continue;
+    }
+    const Vec2 p = o.position().xy();
+    s.sampleRate = s.sampled && now > s.sampleTime ? (p - s.samplePos) / static_cast<float>(now - s.sampleTime) : Vec2{};
+    s.samplePos = p;
+    s.sampleTime = now;
+    s.sampleKey = key;
+    s.sampled = true;
+  }
+}
+
 void PhysicsWorld::syncBodies(float dt) {
+  const double stepEnd = engine_.time().fixedTime;
   for (Rigidbody2D* rb : bodies_) {
     BodyState& s = state(*rb);
     b2Body* b = s.body;
     if (!b->IsEnabled()) continue;
     GameObject& o = rb->gameObject();
     const std::uint64_t key = chainKeyToRoot(o);
+    const bool kinematic = b->GetType() == b2_kinematicBody;
+    const b2Vec2 bp = b->GetPosition();
+    // A kinematic body moved in the frame travels to where the object will
+    // be at the end of the step at its current rate, so a tween sampled by
+    // 60 Hz frames gives a steady velocity at 50 Hz. Moved in fixedUpdate,
+    // it goes where it was put.
+    const bool onPath = kinematic && s.sampled && key == s.sampleKey;
+    const auto pathTarget = [&] {
+      return s.samplePos + s.sampleRate * static_cast<float>(std::max(0.0, stepEnd - s.sampleTime));
+    };
     Vec2 follow;
     float followAngle = 0;
     bool follows = false;
@@ -378,35 +413,44 @@ void PhysicsWorld::syncBodies(float dt) {
       }
       const Vec2 p = o.position().xy();
       const float angle = rot.eulerZ() * kDegToRad;
-      const b2Vec2 bp = b->GetPosition();
-      const Vec2 dp{p.x - bp.x, p.y - bp.y};
+      const Vec2 target = onPath ? pathTarget() : p;
+      const Vec2 dp{target.x - bp.x, target.y - bp.y};
       const float da = wrapAngle(angle - b->GetAngle());
-      if (!s.fresh && b->GetType() == b2_kinematicBody && dp.length() <= kFollowDistance &&
-          std::fabs(da) <= kFollowAngle) {
+      if (!s.fresh && kinematic && dp.length() <= kFollowDistance && std::fabs(da) <= kFollowAngle) {
         follow = dp;
         followAngle = da;
         follows = true;
       } else {
         b->SetTransform(b2Vec2(p.x, p.y), angle);
         if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+        s.sampled = false;
       }
       s.chainKey = key;
       s.fresh = false;
       s.lastX = p.x;
       s.lastY = p.y;
       s.lastAngle = angle;
+    } else if (onPath) {
+      // Not moved since the last step: still on its way within this frame,
+      // or settling where it stopped.
+      const Vec2 target = pathTarget();
+      follow = {target.x - bp.x, target.y - bp.y};
+      follows = follow.x != 0 || follow.y != 0;
+      if (!follows && s.sampleRate == Vec2{}) s.sampled = false;
     }
     if (s.hasMoveTarget) {
       s.hasMoveTarget = false;
-      const b2Vec2 bp = b->GetPosition();
       follow += Vec2{s.moveTarget.x - bp.x, s.moveTarget.y - bp.y};
       follows = true;
     }
+    s.skipWriteBack = false;
     if (follows && b->GetType() != b2_staticBody) {
       const b2Vec2 v = b->GetLinearVelocity();
       s.savedVelocity = {v.x, v.y};
       s.savedAngularVelocity = b->GetAngularVelocity();
       s.following = true;
+      // Moved by game code alone, the object stays where game code put it.
+      s.skipWriteBack = kinematic && !s.hasMoveTarget && v.x == 0 && v.y == 0 && s.savedAngularVelocity == 0;
       b->SetLinearVelocity(b2Vec2(v.x + follow.x / dt, v.y + follow.y / dt));
       b->SetAngularVelocity(s.savedAngularVelocity + followAngle / dt);
     }
@@ -566,7 +610,7 @@ void PhysicsWorld::writeBack() {
       b->SetLinearVelocity(b2Vec2(s.savedVelocity.x, s.savedVelocity.y));
       b->SetAngularVelocity(s.savedAngularVelocity);
     }
-    if (!b->IsEnabled() || b->GetType() == b2_staticBody || !b->IsAwake()) continue;
+    if (!b->IsEnabled() || b->GetType() == b2_staticBody || !b->IsAwake() || s.skipWriteBack) continue;
     const b2Vec2 p = b->GetPosition();
     const float angle = b->GetAngle();
     if (p.x == s.lastX && p.y == s.lastY && angle == s.lastAngle) continue;

@@ -74,6 +74,8 @@ class PhysicsWorld {
 
   // --- the step ---------------------------------------------------------------
   void step(float dt);
+  /// After the frame's updates and tweens: samples kinematic bodies that game code moved.
+  void lateFrame();
   /// Colliders going away with a scene send no reports.
   void sceneUnloading() { unloading_ = true; }
 

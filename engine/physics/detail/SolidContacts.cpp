@@ -18,7 +18,10 @@ Vec2 velocityOf(b2Body* b) { return {b->GetLinearVelocity().x, b->GetLinearVeloc
 
 void SolidContacts::endStep() {
   inStep_ = false;
-  suspended_.clear();
+  for (auto it = suspended_.begin(); it != suspended_.end();) {
+    if (--it->second <= 0) it = suspended_.erase(it);
+    else ++it;
+  }
 }
 
 std::vector<SolidBegin> SolidContacts::takeBegins() {
@@ -69,7 +72,7 @@ void SolidContacts::EndContact(b2Contact* contact) {
   if (touching_.erase(key) == 0) return;
   // Outside a step Box2D ends contacts only because we rebuilt something;
   // if both colliders stay, a contact made again is no new collision.
-  if (!inStep_ && PhysicsWorld::isTracked(*a) && PhysicsWorld::isTracked(*b)) suspended_.insert(key);
+  if (!inStep_ && PhysicsWorld::isTracked(*a) && PhysicsWorld::isTracked(*b)) suspended_[key] = 2;
 }
 
 }  // namespace eng::detail

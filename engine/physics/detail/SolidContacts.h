@@ -9,6 +9,7 @@
 // pair that keeps touching reports its collision once.
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -37,7 +38,8 @@ class SolidContacts : public b2ContactListener, public b2ContactFilter {
  public:
   explicit SolidContacts(PhysicsWorld& world) : world_(world) {}
   void beginStep() { inStep_ = true; }
-  /// Ends the step: contacts ended outside it and not made again are over.
+  /// Ends the step. Box2D makes a contact again within two steps (found at
+  /// the end of one, touching in the next); later it is a new contact.
   void endStep();
   std::vector<SolidBegin> takeBegins();
 
@@ -49,7 +51,7 @@ class SolidContacts : public b2ContactListener, public b2ContactFilter {
   PhysicsWorld& world_;
   bool inStep_ = false;
   std::unordered_set<std::uint64_t> touching_;
-  std::unordered_set<std::uint64_t> suspended_;
+  std::unordered_map<std::uint64_t, int> suspended_;  ///< pair -> steps it may still come back in
   std::vector<SolidBegin> begins_;
 };
 
