@@ -77,6 +77,9 @@ bool Gamepads::handle(const SDL_Event& e) {
       button(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
     case SDL_CONTROLLERAXISMOTION: axis(e.caxis.which, e.caxis.axis, e.caxis.value); return true;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
+      return false;
     default: return false;
   }
 }
@@ -112,9 +115,17 @@ void Gamepads::removed(SDL_JoystickID id) {
   log("Gamepads: disconnected a pad");
 }
 
+void Gamepads::focusLost() {
+  for (auto& [id, pad] : pads_) {
+    keys_.releaseSource(sourceOf(id), InputDevice::Gamepad);
+    pad.stick.fill(false);
+  }
+}
+
 void Gamepads::button(SDL_JoystickID id, int buttonIndex, bool down) {
   auto key = keyForButton(buttonIndex);
   if (!key) return;
+  pads_.try_emplace(id);  // events can precede the added event; keep their state
   const auto h = KeyHolders::holder(sourceOf(id), static_cast<std::uint32_t>(buttonIndex));
   if (down) keys_.press(*key, h, InputDevice::Gamepad);
   else keys_.release(*key, h, InputDevice::Gamepad);
@@ -122,7 +133,7 @@ void Gamepads::button(SDL_JoystickID id, int buttonIndex, bool down) {
 
 void Gamepads::axis(SDL_JoystickID id, int axisIndex, Sint16 raw) {
   const float v = std::clamp(static_cast<float>(raw) / 32767.f, -1.f, 1.f);
-  Pad& pad = pads_[id];  // events can precede the added event; keep their state
+  Pad& pad = pads_[id];
   if (axisIndex == SDL_CONTROLLER_AXIS_LEFTX) {
     stickDirection(id, pad, kLeft, -v);
     stickDirection(id, pad, kRight, v);

@@ -10,6 +10,8 @@
 //   Start                 -> Escape (pause)
 // The stick counts as pushed beyond 0.35 of its travel and as let go below
 // 0.25, so a stick resting near the edge of the dead zone does not flicker.
+// While the window is in the background SDL passes no pad events, so when
+// it loses focus every pad key is let go rather than left stuck.
 //
 // Pads SDL does not know are described by mapping lines: SDL itself reads
 // the environment variable SDL_GAMECONTROLLERCONFIG when the subsystem
@@ -55,6 +57,7 @@ class Gamepads {
 
   void added(int deviceIndex);
   void removed(SDL_JoystickID id);
+  void focusLost();
   void button(SDL_JoystickID id, int button, bool down);
   void axis(SDL_JoystickID id, int axis, Sint16 raw);
   void stickDirection(SDL_JoystickID id, Pad& pad, Direction d, float amount);

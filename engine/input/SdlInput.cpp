@@ -18,7 +18,8 @@ std::optional<Key> keyFor(const SDL_Keysym& k) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_z: return Key::Z;
     case SDLK_x: return Key::X;
-    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;  // Android's back button pauses too
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_F11: return Key::F11;

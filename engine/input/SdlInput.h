@@ -3,7 +3,8 @@
 //
 // The window's event loop hands every event to handle(). Keyboard:
 //   arrows, and A / D / W / S by position -> Left / Right / Up / Down
-//   Space (jump), Z (run and shoot), X, Escape (pause), Enter, F11
+//   Space (jump), Z (run and shoot), X, Escape or Android's back (pause),
+//   Enter, F11
 // Key repeats are ignored. The left mouse button is pointer 0 (device
 // Mouse); each finger on a touch screen gets its own pointer id from 1 up,
 // reused once the finger lifts (device Touch). Mouse events that SDL makes

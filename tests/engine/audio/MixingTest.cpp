@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <thread>
 
@@ -20,24 +21,33 @@ namespace {
 using eng::AudioClip;
 using eng::AudioSource;
 
-// The loudest sample of each buffer the mixer hands to the device.
+// The loudest sample of the last buffer the mixer handed to the device,
+// and the quietest since reset.
 struct OutputMeter {
   std::atomic<int> peak{0};
+  std::atomic<int> lowest{INT_MAX};
   std::atomic<int> buffers{0};
   static void postMix(void* self, Uint8* stream, int length) {
     auto* m = static_cast<OutputMeter*>(self);
     const auto* s = reinterpret_cast<const Sint16*>(stream);
-    int peak = 0;
-    for (int i = 0; i < length / 2; ++i) peak = std::max(peak, std::abs(int(s[i])));
+    int peak = 0, low = INT_MAX;
+    for (int i = 0; i < length / 2; ++i) {
+      peak = std::max(peak, std::abs(int(s[i])));
+      low = std::min(low, std::abs(int(s[i])));
+    }
     m->peak = peak;
+    if (low < m->lowest) m->lowest = low;
     ++m->buffers;
+  }
+  void waitBuffers(int n) {
+    const int start = buffers;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (buffers < start + n && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   /// The output level once the mixer has had a few buffers to follow a change.
   int settledPeak() {
-    const int start = buffers;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (buffers < start + 3 && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    waitBuffers(3);
     return peak;
   }
 };
@@ -80,6 +90,20 @@ TEST_F(Mixing, OneShotAndLoopOverlapAndVolumesScaleThem) {
 
   eng::AudioListener::setVolume(0);
   EXPECT_EQ(meter.settledPeak(), 0);
+}
+
+TEST_F(Mixing, LoopingMusicHasNoGapAtItsLoopPoint) {
+  // 50 ms at a constant level: a single silent sample at a loop point shows.
+  auto clip = AudioClip::fromMemory(test::makeWav(44100, 2, 16, 2205, 8000), "loop");
+  AudioSource& music = source("music");
+  music.setClip(clip);
+  music.setLoop(true);
+  music.play();
+  meter.waitBuffers(3);
+  meter.lowest = INT_MAX;
+  meter.waitBuffers(10);  // about 0.23 s: four loop points
+  EXPECT_EQ(meter.lowest, 8000);
+  EXPECT_EQ(meter.peak, 8000);
 }
 
 TEST_F(Mixing, DestroyingTheObjectSilencesItsSounds) {

@@ -101,6 +101,23 @@ TEST(Gamepad, UnpluggingReleasesOnlyThatPadsKeys) {
   EXPECT_TRUE(input.key(Key::Z));
 }
 
+TEST(Gamepad, LosingFocusLetsGoOfPadKeysButNotTheKeyboards) {
+  Input input;
+  eng::SdlInput sdl(input);
+  sdl.handle(padButton(kPad, SDL_CONTROLLER_BUTTON_A, true));
+  sdl.handle(padAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 1.f));
+  sdl.handle(keyEvent(SDL_KEYDOWN, SDLK_z, SDL_SCANCODE_Z));
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  sdl.handle(focus);
+  EXPECT_FALSE(input.key(Key::Space));
+  EXPECT_FALSE(input.key(Key::Right));
+  EXPECT_TRUE(input.key(Key::Z));  // SDL itself sends the keyboard's key-ups
+  sdl.handle(padAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 1.f));  // back, still pushed
+  EXPECT_TRUE(input.key(Key::Right));
+}
+
 // The two sources of mappings for pads SDL does not know.
 TEST(Gamepad, MappingsComeFromTheEnvironmentAndTheMappingFile) {
   const char* fromEnv = "03000000aaaa0000bbbb000000000000,Env Pad,a:b0,b:b1,x:b2,y:b3,start:b7,leftx:a0,lefty:a1,";

@@ -23,7 +23,7 @@ TEST(Keyboard, MapsKeysByLabelAndTheLetterClusterByPosition) {
       {SDLK_UP, SDL_SCANCODE_UP, Key::Up},           {SDLK_DOWN, SDL_SCANCODE_DOWN, Key::Down},
       {SDLK_SPACE, SDL_SCANCODE_SPACE, Key::Space},  {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, Key::Escape},
       {SDLK_RETURN, SDL_SCANCODE_RETURN, Key::Enter}, {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, Key::Enter},
-      {SDLK_F11, SDL_SCANCODE_F11, Key::F11},
+      {SDLK_F11, SDL_SCANCODE_F11, Key::F11},        {SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, Key::Escape},
       {SDLK_a, SDL_SCANCODE_A, Key::Left},           {SDLK_d, SDL_SCANCODE_D, Key::Right},
       {SDLK_w, SDL_SCANCODE_W, Key::Up},             {SDLK_s, SDL_SCANCODE_S, Key::Down},
       // A layout that moves letters: Z and X follow their labels,
