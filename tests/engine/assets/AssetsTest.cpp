@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/assets/Assets.h"
 #include "engine/assets/UserData.h"
+#include "tests/engine/assets/TempDataRoot.h"
 
 namespace {
 
@@ -18,19 +17,14 @@ using eng::Assets;
 class AssetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("wob_assets_" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "levels");
-    std::ofstream(root_ / "levels" / "one.txt", std::ios::binary) << "level one\n";
+    data_.write("levels/one.txt", "level one\n");
     // A file beside the root that no data path may reach.
-    std::ofstream(root_.string() + "_secret.txt") << "secret";
-    Assets::setDataRoot(root_.string());
+    std::ofstream(secretFile()) << "secret";
   }
-  void TearDown() override {
-    Assets::setDataRoot("");
-    fs::remove_all(root_);
-    fs::remove(root_.string() + "_secret.txt");
-  }
-  fs::path root_;
+  void TearDown() override { fs::remove(secretFile()); }
+  std::string secretFile() const { return data_.path().string() + "_secret.txt"; }
+  test::TempDataRoot data_{"assets"};
+  const fs::path& root_ = data_.path();
 };
 
 TEST_F(AssetsTest, ReadsFilesUnderTheRoot) {

@@ -3,37 +3,19 @@
 
 #include <SDL_mixer.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
-#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
+#include "tests/engine/assets/TempDataRoot.h"
 #include "tests/engine/audio/TestWav.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using eng::AudioClip;
 
 class AudioClipTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("wob_clips_" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "sounds");
-    eng::Assets::setDataRoot(root_.string());
-  }
-  void TearDown() override {
-    eng::Assets::setDataRoot("");
-    fs::remove_all(root_);
-  }
-  void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(root_ / "sounds" / name, std::ios::binary) << bytes;
-  }
-  fs::path root_;
+  test::TempDataRoot data_{"clips"};
 };
 
 TEST_F(AudioClipTest, LengthComesFromTheDecodedSamples) {
@@ -42,7 +24,7 @@ TEST_F(AudioClipTest, LengthComesFromTheDecodedSamples) {
   };
   const Case cases[] = {{44100, 2, 16, 44100}, {22050, 1, 16, 11025}, {11025, 1, 8, 2205}, {48000, 2, 8, 4800}};
   for (const Case& c : cases) {
-    write("tone.wav", test::makeWav(c.frequency, c.channels, c.bits, c.frames, 1000));
+    data_.write("sounds/tone.wav", test::makeWav(c.frequency, c.channels, c.bits, c.frames, 1000));
     auto clip = AudioClip::load("sounds/tone.wav");
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->length(), double(c.frames) / c.frequency, 1e-6)

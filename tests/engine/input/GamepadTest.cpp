@@ -89,32 +89,27 @@ TEST(Gamepad, StickHasADeadZoneWithHysteresis) {
   EXPECT_FALSE(input.key(Key::Right));
 }
 
-TEST(Gamepad, UnpluggingReleasesOnlyThatPadsKeys) {
+TEST(Gamepad, UnpluggingOrLosingFocusLetsGoOfPadKeysOnly) {
   Input input;
   eng::SdlInput sdl(input);
   sdl.handle(padButton(kPad, SDL_CONTROLLER_BUTTON_A, true));
   sdl.handle(padAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 1.f));
   sdl.handle(padButton(kOtherPad, SDL_CONTROLLER_BUTTON_X, true));
+  sdl.handle(keyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN));
+
   sdl.handle(test::padRemoved(kPad));
   EXPECT_FALSE(input.key(Key::Space));
   EXPECT_FALSE(input.key(Key::Right));
-  EXPECT_TRUE(input.key(Key::Z));
-}
+  EXPECT_TRUE(input.key(Key::Z));  // the other pad's
 
-TEST(Gamepad, LosingFocusLetsGoOfPadKeysButNotTheKeyboards) {
-  Input input;
-  eng::SdlInput sdl(input);
-  sdl.handle(padButton(kPad, SDL_CONTROLLER_BUTTON_A, true));
-  sdl.handle(padAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 1.f));
-  sdl.handle(keyEvent(SDL_KEYDOWN, SDLK_z, SDL_SCANCODE_Z));
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   sdl.handle(focus);
-  EXPECT_FALSE(input.key(Key::Space));
-  EXPECT_FALSE(input.key(Key::Right));
-  EXPECT_TRUE(input.key(Key::Z));  // SDL itself sends the keyboard's key-ups
-  sdl.handle(padAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 1.f));  // back, still pushed
+  EXPECT_FALSE(input.key(Key::Z));
+  EXPECT_TRUE(input.key(Key::Enter));  // SDL itself sends the keyboard's key-ups
+
+  sdl.handle(padAxis(kOtherPad, SDL_CONTROLLER_AXIS_LEFTX, 1.f));  // back, and still pushed
   EXPECT_TRUE(input.key(Key::Right));
 }
 
