@@ -1,0 +1,7 @@
+#include "tools/artgen/Painters.h"
+
+namespace art {
+
+void paintEnemies(const ArtLibrary&, SpriteBook&) {}
+
+}  // namespace art

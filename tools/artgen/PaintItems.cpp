@@ -1,0 +1,7 @@
+#include "tools/artgen/Painters.h"
+
+namespace art {
+
+void paintItems(const ArtLibrary&, SpriteBook&) {}
+
+}  // namespace art

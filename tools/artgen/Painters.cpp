@@ -1,0 +1,14 @@
+#include "tools/artgen/Painters.h"
+
+namespace art {
+
+void runPainters(const ArtLibrary& lib, SpriteBook& book) {
+  paintTiles(lib, book);
+  paintBackgrounds(lib, book);
+  paintEnemies(lib, book);
+  paintBosses(lib, book);
+  paintItems(lib, book);
+  paintUi(lib, book);
+}
+
+}  // namespace art

@@ -1,0 +1,56 @@
+// artgen: turns the text sprites and painters into the files the game loads.
+//
+//   artgen --src assets/art --out build/data          atlas, index, tiles, backgrounds, icons
+//   artgen --src assets/art --tiles data/tiles        only the tileset (the committed copy)
+//   artgen --src assets/art --sheet sheet.png --level level.png [--groups dir]
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "tools/artgen/ArtBuild.h"
+#include "tools/artgen/ContactSheet.h"
+#include "tools/artgen/MockLevel.h"
+#include "tools/artgen/PngWriter.h"
+
+int main(int argc, char** argv) {
+  std::string src, out, tiles, sheet, level, groups;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string key = argv[i], val = argv[i + 1];
+    if (key == "--src") src = val;
+    else if (key == "--out") out = val;
+    else if (key == "--tiles") tiles = val;
+    else if (key == "--sheet") sheet = val;
+    else if (key == "--level") level = val;
+    else if (key == "--groups") groups = val;
+    else {
+      eng::logError("artgen: unknown option ", key);
+      return 2;
+    }
+  }
+  if (src.empty()) {
+    eng::logError("artgen: --src is required");
+    return 2;
+  }
+  try {
+    art::SpriteBook book = art::loadArt(src);
+    if (!out.empty()) art::writeFiles(art::buildData(book), out);
+    if (!tiles.empty()) art::writeFiles(art::buildTiles(book), tiles);
+    auto single = [](const std::string& path, const art::Image& img) {
+      std::filesystem::path p(path);
+      art::writeFiles({{p.filename().string(), art::encodePng(img)}}, p.parent_path().empty() ? "." : p.parent_path().string());
+    };
+    if (!sheet.empty()) single(sheet, art::contactSheet(book));
+    if (!level.empty()) single(level, art::mockLevels(book));
+    if (!groups.empty()) {
+      art::FileSet files;
+      for (const auto& [g, img] : art::groupSheets(book)) files[g + ".png"] = art::encodePng(img);
+      art::writeFiles(files, groups);
+    }
+    eng::log("artgen: ", book.all().size(), " sprites");
+  } catch (const std::exception& e) {
+    eng::logError("artgen: ", e.what());
+    return 1;
+  }
+  return 0;
+}
