@@ -134,7 +134,7 @@ class ArtParser {
       if (!haveBase) {
         if (!rows.empty()) {
           if (!CharGrid::fromRows(rows, d.grid)) fail("grid rows differ in length");
-          if (o.w && (d.grid.width() != o.w || d.grid.height() > o.h)) {
+          if (o.w && (d.grid.width() != o.w || d.grid.height() != o.h)) {
             CharGrid sized(o.w, o.h);
             sized.overlay(d.grid, 0, 0);
             d.grid = sized;

@@ -15,6 +15,8 @@ namespace art {
 
 /// One sheet of every sprite.
 Image contactSheet(const SpriteBook& book);
+/// Sprites whose names start with `prefix`, at `scale`, for close looks.
+Image closeUp(const SpriteBook& book, const std::string& prefix, int scale, int width = 1400);
 /// One sheet per group (for closer looks), keyed by group name.
 std::map<std::string, Image> groupSheets(const SpriteBook& book);
 

@@ -3,6 +3,7 @@
 namespace art {
 
 void runPainters(const ArtLibrary& lib, SpriteBook& book) {
+  paintPlayer(lib, book);
   paintTiles(lib, book);
   paintBackgrounds(lib, book);
   paintEnemies(lib, book);

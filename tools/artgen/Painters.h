@@ -9,6 +9,7 @@
 
 namespace art {
 
+void paintPlayer(const ArtLibrary& lib, SpriteBook& book);
 void paintTiles(const ArtLibrary& lib, SpriteBook& book);
 void paintBackgrounds(const ArtLibrary& lib, SpriteBook& book);
 void paintEnemies(const ArtLibrary& lib, SpriteBook& book);

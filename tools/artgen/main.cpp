@@ -3,6 +3,7 @@
 //   artgen --src assets/art --out build/data          atlas, index, tiles, backgrounds, icons
 //   artgen --src assets/art --tiles data/tiles        only the tileset (the committed copy)
 //   artgen --src assets/art --sheet sheet.png --level level.png [--groups dir]
+//   artgen --src assets/art --closeup player/normal --closeup-scale 4 --closeup-file x.png
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -14,7 +15,8 @@
 #include "tools/artgen/PngWriter.h"
 
 int main(int argc, char** argv) {
-  std::string src, out, tiles, sheet, level, groups;
+  std::string src, out, tiles, sheet, level, groups, closeUp, closeUpFile = "closeup.png";
+  int closeUpScale = 4;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string key = argv[i], val = argv[i + 1];
     if (key == "--src") src = val;
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
     else if (key == "--sheet") sheet = val;
     else if (key == "--level") level = val;
     else if (key == "--groups") groups = val;
+    else if (key == "--closeup") closeUp = val;
+    else if (key == "--closeup-file") closeUpFile = val;
+    else if (key == "--closeup-scale") closeUpScale = std::stoi(val);
     else {
       eng::logError("artgen: unknown option ", key);
       return 2;
@@ -42,6 +47,7 @@ int main(int argc, char** argv) {
     };
     if (!sheet.empty()) single(sheet, art::contactSheet(book));
     if (!level.empty()) single(level, art::mockLevels(book));
+    if (!closeUp.empty()) single(closeUpFile, art::closeUp(book, closeUp, closeUpScale));
     if (!groups.empty()) {
       art::FileSet files;
       for (const auto& [g, img] : art::groupSheets(book)) files[g + ".png"] = art::encodePng(img);
