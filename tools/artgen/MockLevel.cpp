@@ -89,7 +89,7 @@ Image screen(const SpriteBook& book, const std::string& backdrop, const std::str
         view.blendImage(book.get("tile/" + tile).image, cx * 32, cy * 32);
       float ux = cx + 0.5f, uy = 14.5f - cy;
       if (c == 'B') put(view, book, "block/bonus_idle_0", ux, uy);
-      if (c == 'R') put(view, book, "block/break_0", ux, uy);
+      if (c == 'R') put(view, book, "block/break_normal_0", ux, uy);
       if (c == 'C') put(view, book, "item/coin_" + std::to_string((cx + cy) % 4), ux, uy);
     }
   const float ground = 3;
@@ -112,24 +112,27 @@ Image screen(const SpriteBook& book, const std::string& backdrop, const std::str
   drawText(view, 40, 12, "x 27", {255, 255, 255, 255}, 2);
   put(view, book, "ui/hud_clock", 22.6f, 14.3f);
   drawText(view, 750, 12, "318", {255, 255, 255, 255}, 2);
-  put(view, book, "ui/dpad_rest", 2.6f, 1.6f, 0.5f, 0.5f);
+  put(view, book, "ui/dpad_rest", 2.9f, 1.6f, 0.5f, 0.5f);
   put(view, book, "ui/button_b_released", 21.4f, 1.2f, 0.5f, 0.5f);
   put(view, book, "ui/button_a_released", 24.2f, 1.8f, 0.5f, 0.5f);
   drawText(view, 330, 12, area, {255, 255, 255, 160}, 2);
   return view;
 }
 
+// Background name and tile area of each screen.
+const char* kAreas[][2] = {{"world1", "world1"}, {"world2", "world2"}, {"world3", "world3"},
+                           {"world4", "world4"}, {"castle", "castle"},  {"bonus1", "underground"},
+                           {"bonus2", "clouds"}, {"bonus3", "water"}};
+
 }  // namespace
 
+Image mockScreen(const SpriteBook& book, int index) { return screen(book, kAreas[index][0], kAreas[index][1]); }
+
 Image mockLevels(const SpriteBook& book) {
-  // Background name and tile area of each screen.
-  const char* areas[][2] = {{"world1", "world1"}, {"world2", "world2"}, {"world3", "world3"},
-                            {"world4", "world4"}, {"castle", "castle"},  {"bonus1", "underground"},
-                            {"bonus2", "clouds"}, {"bonus3", "water"}};
   Image out(kViewWidth, kViewHeight * 8);
   int y = 0;
-  for (const auto& a : areas) {
-    out.blit(screen(book, a[0], a[1]), 0, y, false);
+  for (int i = 0; i < 8; ++i) {
+    out.blit(mockScreen(book, i), 0, y, false);
     y += kViewHeight;
   }
   return out;

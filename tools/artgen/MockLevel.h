@@ -14,5 +14,7 @@ constexpr int kViewWidth = 832;
 constexpr int kViewHeight = 480;
 
 Image mockLevels(const SpriteBook& book);
+/// Only screen `index` (0 world1 ... 7 water room).
+Image mockScreen(const SpriteBook& book, int index);
 
 }  // namespace art

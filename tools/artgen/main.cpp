@@ -16,7 +16,7 @@
 
 int main(int argc, char** argv) {
   std::string src, out, tiles, sheet, level, groups, closeUp, closeUpFile = "closeup.png";
-  int closeUpScale = 4;
+  int closeUpScale = 4, screen = -1;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string key = argv[i], val = argv[i + 1];
     if (key == "--src") src = val;
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     else if (key == "--level") level = val;
     else if (key == "--groups") groups = val;
     else if (key == "--closeup") closeUp = val;
+    else if (key == "--screen") screen = std::stoi(val);
     else if (key == "--closeup-file") closeUpFile = val;
     else if (key == "--closeup-scale") closeUpScale = std::stoi(val);
     else {
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
       art::writeFiles({{p.filename().string(), art::encodePng(img)}}, p.parent_path().empty() ? "." : p.parent_path().string());
     };
     if (!sheet.empty()) single(sheet, art::contactSheet(book));
-    if (!level.empty()) single(level, art::mockLevels(book));
+    if (!level.empty()) single(level, screen >= 0 ? art::mockScreen(book, screen) : art::mockLevels(book));
     if (!closeUp.empty()) single(closeUpFile, art::closeUp(book, closeUp, closeUpScale));
     if (!groups.empty()) {
       art::FileSet files;
