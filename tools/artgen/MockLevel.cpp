@@ -104,7 +104,7 @@ Image screen(const SpriteBook& book, const std::string& backdrop, const std::str
       {"enemy/bee/walk_0", 15.0f, 9.0f},
       {"enemy/bird/walk_1", 12.0f, 11.5f},
       {"item/mushroom", 13.0f, ground + 0.5f},
-      {"checkpoint/off", 24.5f, ground},
+      {"level/checkpoint_on", 24.5f, ground},
   };
   for (const Placed& p : things) put(view, book, p.sprite, p.x, p.y, p.sx, p.sy);
   // Interface, drawn in screen pixels.

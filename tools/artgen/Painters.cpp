@@ -10,6 +10,7 @@ void runPainters(const ArtLibrary& lib, SpriteBook& book) {
   paintBosses(lib, book);
   paintItems(lib, book);
   paintUi(lib, book);
+  paintLevel(lib, book);
 }
 
 }  // namespace art

@@ -16,6 +16,7 @@ void paintEnemies(const ArtLibrary& lib, SpriteBook& book);
 void paintBosses(const ArtLibrary& lib, SpriteBook& book);
 void paintItems(const ArtLibrary& lib, SpriteBook& book);
 void paintUi(const ArtLibrary& lib, SpriteBook& book);
+void paintLevel(const ArtLibrary& lib, SpriteBook& book);
 
 /// Runs every painter in a fixed order.
 void runPainters(const ArtLibrary& lib, SpriteBook& book);

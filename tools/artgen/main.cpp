@@ -41,7 +41,11 @@ int main(int argc, char** argv) {
   try {
     art::SpriteBook book = art::loadArt(src);
     if (!out.empty()) art::writeFiles(art::buildData(book), out);
-    if (!tiles.empty()) art::writeFiles(art::buildTiles(book), tiles);
+    if (!tiles.empty()) {
+      art::FileSet flat;  // the committed copy keeps the two files side by side
+      for (const auto& [path, bytes] : art::buildTiles(book)) flat[std::filesystem::path(path).filename().string()] = bytes;
+      art::writeFiles(flat, tiles);
+    }
     auto single = [](const std::string& path, const art::Image& img) {
       std::filesystem::path p(path);
       art::writeFiles({{p.filename().string(), art::encodePng(img)}}, p.parent_path().empty() ? "." : p.parent_path().string());

@@ -46,9 +46,12 @@ TEST_F(ArtPipeline, EveryRequiredNameExists) {
   EXPECT_GT(checked, 0) << "the required-names list is empty or unreadable";
 }
 
+// Frame sets are atlas sprites named <set>_<n> (the app icons share a
+// name pattern but are two sizes of one picture, not frames).
 TEST_F(ArtPipeline, FramesOfASetShareOneSize) {
   std::map<std::string, std::pair<int, int>> sizeOfSet;
   for (const auto& [name, s] : book().all()) {
+    if (s.target != art::Target::Atlas) continue;
     size_t us = name.rfind('_');
     if (us == std::string::npos || name.find_first_not_of("0123456789", us + 1) != std::string::npos ||
         us + 1 == name.size())
