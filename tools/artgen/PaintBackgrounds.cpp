@@ -63,37 +63,36 @@ struct Bg {
     }
   }
 
-  // Anything drawn at x is drawn again at x - W and x + W.
-  void wrapped(const std::function<void(Image&, float)>& draw) {
-    for (float dx : {-static_cast<float>(W), 0.0f, static_cast<float>(W)}) draw(img, dx);
+  // Anything drawn at x is drawn again at x - W and x + W, on one layer
+  // that is outlined (when `ink` is opaque) and laid over the picture.
+  void wrapped(const std::function<void(Image&, float)>& draw, Rgba ink = {}) {
+    Image layer(W, H);
+    for (float dx : {-static_cast<float>(W), 0.0f, static_cast<float>(W)}) draw(layer, dx);
+    if (ink.a) outline(layer, ink);
+    img.blendImage(layer, 0, 0);
   }
 
   void cloud(float x, float y, float s, Ramp r) {
-    wrapped([&](Image& im, float dx) {
-      Image layer(W, H);
+    Image layer(W, H);
+    for (float dx : {-static_cast<float>(W), 0.0f, static_cast<float>(W)}) {
       ball(layer, x + dx, y, 22 * s, 14 * s, r);
       ball(layer, x + dx + 24 * s, y - 8 * s, 20 * s, 17 * s, r);
       ball(layer, x + dx + 48 * s, y, 22 * s, 13 * s, r);
-      for (int yy = static_cast<int>(y + 6 * s); yy < H; ++yy)
-        for (int xx = 0; xx < W; ++xx) layer.set(xx, yy, {});
-      im.blendImage(layer, 0, 0);
-    });
+    }
+    layer.fillRect(0, static_cast<int>(y + 6 * s), W, H, {});
+    img.blendImage(layer, 0, 0);
   }
 
   void roundTree(float x, float groundY, float s, Ramp leaves, Rgba trunk, Rgba ink) {
-    wrapped([&](Image& im, float dx) {
-      Image layer(W, H);
+    wrapped([&](Image& layer, float dx) {
       layer.fillRect(static_cast<int>(x + dx - 3 * s), static_cast<int>(groundY - 26 * s), static_cast<int>(6 * s),
                      static_cast<int>(30 * s), trunk);
       ball(layer, x + dx, groundY - 36 * s, 18 * s, 17 * s, leaves);
-      outline(layer, ink);
-      im.blendImage(layer, 0, 0);
-    });
+    }, ink);
   }
 
   void pineTree(float x, float groundY, float s, Rgba dark, Rgba light, Rgba snow, Rgba ink) {
-    wrapped([&](Image& im, float dx) {
-      Image layer(W, H);
+    wrapped([&](Image& layer, float dx) {
       layer.fillRect(static_cast<int>(x + dx - 2 * s), static_cast<int>(groundY - 10 * s), static_cast<int>(4 * s),
                      static_cast<int>(12 * s), ink);
       for (int i = 0; i < 3; ++i) {
@@ -102,9 +101,7 @@ struct Bg {
         fillPolygon(layer, {{x + dx, top}, {x + dx - w * 0.2f, top + 20 * s}, {x + dx - w, top + 22 * s}}, light);
         if (snow.a) fillPolygon(layer, {{x + dx, top}, {x + dx + w * 0.35f, top + 8 * s}, {x + dx - w * 0.4f, top + 8 * s}}, snow);
       }
-      outline(layer, ink);
-      im.blendImage(layer, 0, 0);
-    });
+    }, ink);
   }
 
   void disc(float x, float y, float r, Rgba col) {
@@ -179,17 +176,14 @@ void world2(const ArtLibrary& lib, SpriteBook& book) {
   for (int i = 0; i < 5; ++i) {
     float x = 90 + i * 170;
     float g = ridge(static_cast<int>(x), 380, {{24, 2, 2.2f}, {8, 6, 0.5f}}) + 4;
-    near.wrapped([&](Image& im, float dx) {
-      Image layer(W, H);
+    near.wrapped([&](Image& layer, float dx) {
       Ramp green{near.c('F'), lighten(near.c('F'), 0.2f), lighten(near.c('F'), 0.4f), lighten(near.c('F'), 0.6f)};
       slab(layer, static_cast<int>(x + dx - 6), static_cast<int>(g - 56), 12, 58, green, 5);
       slab(layer, static_cast<int>(x + dx - 20), static_cast<int>(g - 40), 9, 22, green, 4);
       slab(layer, static_cast<int>(x + dx + 11), static_cast<int>(g - 48), 9, 22, green, 4);
       layer.fillRect(static_cast<int>(x + dx - 14), static_cast<int>(g - 22), 10, 5, green.mid);
       layer.fillRect(static_cast<int>(x + dx + 4), static_cast<int>(g - 30), 10, 5, green.mid);
-      outline(layer, near.c('o'));
-      im.blendImage(layer, 0, 0);
-    });
+    }, near.c('o'));
   }
   near.hills(440, {{10, 3, 0.4f}, {4, 10, 1.0f}}, near.c('C'), near.c('D'), 2);
   add(book, "world2_back2", near.img);
@@ -380,16 +374,13 @@ void water(const ArtLibrary& lib, SpriteBook& book) {
   near.img = Image(W, H);
   for (int i = 0; i < 13; ++i) {
     float x = i * 64.0f + 20, h = 90 + noise(i, 0, 3) * 120;
-    near.wrapped([&](Image& im, float dx) {
-      Image layer(W, H);
+    near.wrapped([&](Image& layer, float dx) {
       for (int y = static_cast<int>(H - h); y < H; ++y) {
         float sx = x + dx + 6 * std::sin(y * 0.06f + i);
         layer.fillRect(static_cast<int>(sx), y, 7, 1, near.c('F'));
         layer.set(static_cast<int>(sx) + 1, y, near.c('G'));
       }
-      outline(layer, near.c('o'));
-      im.blendImage(layer, 0, 0);
-    });
+    }, near.c('o'));
   }
   near.hills(448, {{8, 4, 0.6f}, {4, 11, 0.2f}}, near.c('g'), near.c('h'), 2);
   add(book, "bonus3_back2", near.img);
