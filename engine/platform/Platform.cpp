@@ -1,0 +1,189 @@
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SafeArea.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+Platform::Platform(Engine& engine, PlatformOptions options) : engine_(engine), options_(std::move(options)) {}
+
+Platform::~Platform() {
+  if (auto* r = engine_.findSystem<Renderer>()) r->setDevice(nullptr);
+  offscreen_.reset();
+  device_.reset();  // textures must see the device die before it is freed
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool Platform::open() {
+  if (options_.headless) return true;
+  if (options_.offscreen()) return openOffscreen();
+  return openWindow();
+}
+
+bool Platform::openWindow() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    logError("cannot start SDL video: ", SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
+  if (!window_) {
+    logError("cannot open the window: ", SDL_GetError());
+    return false;
+  }
+  fullscreen_ = options_.fullscreen;
+  Uint32 rflags = SDL_RENDERER_ACCELERATED;
+  if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    logError("cannot create a renderer: ", SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) log("renderer: ", info.name);
+  device_ = std::make_unique<RenderDevice>(renderer_);
+  engine_.system<Renderer>().setDevice(device_.get());
+  publishScreen();
+  return true;
+}
+
+bool Platform::openOffscreen() {
+  // Events only: the software renderer needs no display.
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    logError("cannot start SDL: ", SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  offscreen_ = std::make_unique<OffscreenTarget>(options_.width, options_.height);
+  if (!offscreen_->ok()) return false;
+  engine_.system<Renderer>().setDevice(&offscreen_->device());
+  publishScreen();
+  return true;
+}
+
+Vec2 Platform::screenSize() const {
+  if (auto* r = engine_.findSystem<Renderer>()) return r->outputSize();
+  return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+}
+
+Rect Platform::safeArea() const { return safeAreaFromEnvironment(screenSize()); }
+
+void Platform::publishScreen() {
+  Renderer& r = engine_.system<Renderer>();
+  if (device_) {
+    int w = 0, h = 0;
+    device_->outputSize(w, h);
+    if (w > 0 && h > 0) r.setOutputSize({static_cast<float>(w), static_cast<float>(h)});
+  } else {
+    r.setOutputSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+  }
+  r.setSafeArea(safeArea());
+}
+
+void Platform::toggleFullscreen() {
+  if (!window_) return;
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Platform::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      engine_.quit();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      for (auto& fn : focusLost_) fn();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      for (auto& fn : focusGained_) fn();
+      break;
+    case SDL_WINDOWEVENT: {
+      const auto w = e.window.event;
+      if ((w == SDL_WINDOWEVENT_FOCUS_LOST || w == SDL_WINDOWEVENT_MINIMIZED) && focused_) {
+        focused_ = false;
+        for (auto& fn : focusLost_) fn();
+      } else if ((w == SDL_WINDOWEVENT_FOCUS_GAINED || w == SDL_WINDOWEVENT_RESTORED) && !focused_) {
+        focused_ = true;
+        for (auto& fn : focusGained_) fn();
+      } else if (w == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        publishScreen();
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                            (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+        toggleFullscreen();
+      break;
+    default:
+      break;
+  }
+  for (auto& h : handlers_) h(e);
+}
+
+void Platform::pollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+}
+
+int Platform::run() {
+  if (options_.headless) return runHeadless();
+  if (options_.offscreen()) return runOffscreen();
+  return runWindowed();
+}
+
+int Platform::runHeadless() {
+  HeadlessRunner runner(engine_);
+  if (options_.frames >= 0) runner.run(options_.frames);
+  else runner.runUntil([] { return false; }, INT64_MAX);
+  return 0;
+}
+
+int Platform::runOffscreen() {
+  for (long i = 0; i < options_.frames && !engine_.quitRequested(); ++i) {
+    engine_.input().beginFrame();
+    pollEvents();
+    engine_.frame(HeadlessRunner::kDefaultFrameTime);
+    engine_.render();
+  }
+  return offscreen_->savePng(options_.screenshotPath) ? 0 : 1;
+}
+
+int Platform::runWindowed() {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  long frames = 0;
+  while (!engine_.quitRequested() && (options_.frames < 0 || frames < options_.frames)) {
+    engine_.input().beginFrame();
+    pollEvents();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    engine_.frame(static_cast<float>(static_cast<double>(now - last) / freq));
+    last = now;
+    engine_.render();
+    SDL_RenderPresent(renderer_);
+    ++frames;
+    // Without vsync (or while minimised) hold the frame rate down.
+    if ((!options_.vsync || !focused_) && options_.targetFrameRate > 0) {
+      const double budget = 1.0 / options_.targetFrameRate;
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+  }
+  return 0;
+}
+
+}  // namespace eng

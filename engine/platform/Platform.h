@@ -1,0 +1,84 @@
+#pragma once
+// Platform: the window, the main loop and the OS events.
+//
+// Windowed, it opens a resizable window with vsync, and each frame polls
+// the events (handing every one to the registered handlers, after
+// Input::beginFrame), runs Engine::frame with the real time measured by
+// SDL's performance counter, draws and presents. F11 and Alt+Enter toggle
+// fullscreen; the close button and Engine::quit() end the loop. Focus
+// loss and going to the background are announced to subscribers.
+// Headless, it runs the same frames with a fixed 1/60 s frame as fast as
+// possible, with nothing opened. Offscreen (--screenshot), it draws every
+// frame with the software renderer into memory and saves the last one.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/platform/PlatformOptions.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Engine;
+class OffscreenTarget;
+class RenderDevice;
+
+class Platform {
+ public:
+  using EventHandler = std::function<void(const SDL_Event&)>;
+
+  Platform(Engine& engine, PlatformOptions options);
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+  ~Platform();
+
+  /// Opens what the mode needs (window or offscreen picture); false on failure.
+  bool open();
+  /// Runs frames until the game quits (or the frame count is reached);
+  /// returns the process exit code.
+  int run();
+
+  /// Every SDL event, after beginFrame() and before the frame runs.
+  void addEventHandler(EventHandler handler) { handlers_.push_back(std::move(handler)); }
+  /// Window lost focus, was minimised, or the app went to the background.
+  void onFocusLost(std::function<void()> fn) { focusLost_.push_back(std::move(fn)); }
+  void onFocusGained(std::function<void()> fn) { focusGained_.push_back(std::move(fn)); }
+
+  void toggleFullscreen();
+  bool isFullscreen() const { return fullscreen_; }
+  /// Frames per second aimed at when vsync is off or unavailable.
+  void setTargetFrameRate(int fps) { options_.targetFrameRate = fps; }
+  int targetFrameRate() const { return options_.targetFrameRate; }
+
+  const PlatformOptions& options() const { return options_; }
+  Vec2 screenSize() const;
+  Rect safeArea() const;
+
+ private:
+  bool openWindow();
+  bool openOffscreen();
+  void handle(const SDL_Event& e);
+  void pollEvents();
+  void publishScreen();
+  int runWindowed();
+  int runHeadless();
+  int runOffscreen();
+
+  Engine& engine_;
+  PlatformOptions options_;
+  std::vector<EventHandler> handlers_;
+  std::vector<std::function<void()>> focusLost_, focusGained_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<OffscreenTarget> offscreen_;
+  bool sdlStarted_ = false;
+  bool fullscreen_ = false;
+  bool focused_ = true;
+};
+
+}  // namespace eng

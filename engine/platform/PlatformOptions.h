@@ -1,0 +1,33 @@
+#pragma once
+// PlatformOptions: how the game runs, from the command line.
+//
+//   --headless                no window, renderer or audio device; fixed
+//                             1/60 s frames as fast as possible
+//   --screenshot FILE.png     draw offscreen (software renderer, default
+//   --frames N                window size), save frame N as PNG, exit
+//   --fullscreen, --no-vsync, --size WxH
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+struct PlatformOptions {
+  bool headless = false;
+  std::string screenshotPath;  ///< set: offscreen run that saves the last frame
+  long frames = -1;            ///< frames to run; -1 = until the game quits
+  int width = Renderer::kDefaultWidth;
+  int height = Renderer::kDefaultHeight;
+  bool fullscreen = false;
+  bool vsync = true;
+  int targetFrameRate = 60;
+  std::string title = "Wobbleton Adventure";
+  std::vector<std::string> rest;  ///< arguments not recognised here, in order
+
+  bool offscreen() const { return !screenshotPath.empty(); }
+  /// Reads the options above; unknown arguments go to `rest`.
+  static PlatformOptions fromArgs(int argc, const char* const* argv);
+};
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#include "engine/render/OffscreenTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+
+namespace eng {
+
+OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    logError("cannot create the offscreen renderer: ", SDL_GetError());
+    return;
+  }
+  device_ = std::make_unique<RenderDevice>(renderer_);
+}
+
+OffscreenTarget::~OffscreenTarget() {
+  device_.reset();  // textures see the device die before it is freed
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+Pixel OffscreenTarget::pixel(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
+  Pixel p;
+  SDL_GetRGBA(v, surface_->format, &p.r, &p.g, &p.b, &p.a);
+  return p;
+}
+
+bool OffscreenTarget::savePng(const std::string& path) const {
+  if (!surface_ || IMG_SavePNG(surface_, path.c_str()) != 0) {
+    logError("cannot write ", path, ": ", IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,11 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+
+namespace eng {
+
+void RenderDevice::outputSize(int& w, int& h) const {
+  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) w = h = 0;
+}
+
+}  // namespace eng

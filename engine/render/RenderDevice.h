@@ -1,0 +1,29 @@
+#pragma once
+// RenderDevice: the SDL renderer the frame is drawn with, plus a token
+// that textures watch. Textures upload themselves to the device on first
+// use; when the device goes away (window closed, offscreen target freed)
+// the token dies and textures forget their stale device copies instead of
+// freeing them twice.
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class RenderDevice {
+ public:
+  explicit RenderDevice(SDL_Renderer* renderer) : sdl_(renderer), alive_(std::make_shared<char>(0)) {}
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  SDL_Renderer* sdl() const { return sdl_; }
+  std::weak_ptr<char> token() const { return alive_; }
+  /// Output size in pixels.
+  void outputSize(int& w, int& h) const;
+
+ private:
+  SDL_Renderer* sdl_;
+  std::shared_ptr<char> alive_;
+};
+
+}  // namespace eng

@@ -1,0 +1,102 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/RenderBatch.h"
+#include "engine/render/RenderDevice.h"
+
+namespace eng {
+
+namespace {
+std::uint64_t g_nextDrawable = 1;
+
+template <class T>
+void removeFrom(std::vector<T*>& v, T* p) {
+  if (auto it = std::find(v.begin(), v.end(), p); it != v.end()) v.erase(it);
+}
+
+std::uint8_t byte(float v) { return static_cast<std::uint8_t>(clamp01(v) * 255.f + 0.5f); }
+}  // namespace
+
+Drawable::Drawable() : creationIndex_(g_nextDrawable++) {}
+
+Renderer::Renderer(Engine& engine) : engine_(engine) {}
+Renderer::~Renderer() = default;
+
+void Renderer::setDevice(RenderDevice* device) {
+  device_ = device;
+  batch_ = device ? std::make_unique<RenderBatch>(*device) : nullptr;
+  if (device) {
+    int w = 0, h = 0;
+    device->outputSize(w, h);
+    if (w > 0 && h > 0) outputSize_ = {static_cast<float>(w), static_cast<float>(h)};
+  }
+}
+
+Rect Renderer::safeArea() const {
+  if (hasSafeArea_) return safeArea_;
+  return {0, 0, outputSize_.x, outputSize_.y};
+}
+
+Camera* Renderer::mainCamera() const {
+  for (Camera* c : cameras_)
+    if (c->gameObject().compareTag("MainCamera")) return c;
+  return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+void Renderer::addDrawable(Drawable& d) {
+  if (std::find(drawables_.begin(), drawables_.end(), &d) == drawables_.end()) drawables_.push_back(&d);
+}
+void Renderer::removeDrawable(Drawable& d) { removeFrom(drawables_, &d); }
+void Renderer::addCamera(Camera& c) {
+  if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
+}
+void Renderer::removeCamera(Camera& c) { removeFrom(cameras_, &c); }
+void Renderer::addOverlay(Overlay& o) {
+  if (std::find(overlays_.begin(), overlays_.end(), &o) == overlays_.end()) overlays_.push_back(&o);
+}
+void Renderer::removeOverlay(Overlay& o) { removeFrom(overlays_, &o); }
+
+void Renderer::render() {
+  stats_.drawables = static_cast<int>(drawables_.size());
+  if (!device_ || !batch_) return;
+  int w = 0, h = 0;
+  device_->outputSize(w, h);
+  if (w > 0 && h > 0) outputSize_ = {static_cast<float>(w), static_cast<float>(h)};
+
+  SDL_Renderer* sdl = device_->sdl();
+  const Camera* cam = mainCamera();
+  const Color bg = cam ? cam->backgroundColor : Color::black();
+  SDL_SetRenderDrawColor(sdl, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  SDL_RenderClear(sdl);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  batch_->resetCounters();
+
+  if (cam) {
+    // Stable order: layer, order in layer, creation.
+    std::sort(drawables_.begin(), drawables_.end(), [](const Drawable* a, const Drawable* b) {
+      if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+      if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+      return a->creationIndex() < b->creationIndex();
+    });
+    const CameraView view = cam->view();
+    for (Drawable* d : drawables_) d->draw(*batch_, view);
+    batch_->flush();
+  }
+
+  std::stable_sort(overlays_.begin(), overlays_.end(),
+                   [](const Overlay* a, const Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+  for (Overlay* o : overlays_) {
+    o->drawOverlay(*batch_);
+    batch_->flush();
+  }
+  stats_.drawCalls = batch_->drawCalls();
+  stats_.triangles = batch_->triangles();
+}
+
+}  // namespace eng

@@ -1,0 +1,85 @@
+#pragma once
+// Renderer: the subsystem that draws the frame.
+//
+// It keeps the live drawables and cameras, and each frame clears the
+// output with the main camera's background colour, draws the world
+// sorted by (sorting layer, order, creation) in batches per texture,
+// culled to the camera's view, then lets the overlays (the interface)
+// draw on top. Without a device (headless runs, logic tests) nothing is
+// drawn and the components are plain data; the output size is then the
+// default window size unless a test sets another.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Subsystem.h"
+
+namespace eng {
+
+class Camera;
+class Drawable;
+class Engine;
+class RenderBatch;
+class RenderDevice;
+
+/// Something drawn after the world, in screen pixels (the interface).
+class Overlay {
+ public:
+  virtual ~Overlay() = default;
+  virtual int overlayOrder() const { return 0; }
+  virtual void drawOverlay(RenderBatch& batch) = 0;
+};
+
+struct RenderStats {
+  int drawables = 0;  ///< live world drawables
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+class Renderer : public Subsystem {
+ public:
+  /// 19:11, the shape of the game's view, at a size most desktops fit.
+  static constexpr int kDefaultWidth = 1216;
+  static constexpr int kDefaultHeight = 704;
+
+  explicit Renderer(Engine& engine);
+  ~Renderer() override;
+
+  /// Draws to this device from now on (nullptr: draw nothing).
+  void setDevice(RenderDevice* device);
+  RenderDevice* device() const { return device_; }
+
+  /// Output size in pixels: the device's, else the one set here.
+  Vec2 outputSize() const { return outputSize_; }
+  void setOutputSize(Vec2 size) { outputSize_ = size; }
+  /// The part of the screen free of cut-outs, in pixels, y down.
+  Rect safeArea() const;
+  void setSafeArea(Rect area) { safeArea_ = area; hasSafeArea_ = true; }
+
+  Camera* mainCamera() const;
+
+  void addDrawable(Drawable& d);
+  void removeDrawable(Drawable& d);
+  void addCamera(Camera& c);
+  void removeCamera(Camera& c);
+  void addOverlay(Overlay& o);
+  void removeOverlay(Overlay& o);
+
+  void render() override;
+  const RenderStats& stats() const { return stats_; }
+
+ private:
+  Engine& engine_;
+  RenderDevice* device_ = nullptr;
+  std::unique_ptr<RenderBatch> batch_;
+  Vec2 outputSize_{static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};
+  Rect safeArea_;
+  bool hasSafeArea_ = false;
+  std::vector<Drawable*> drawables_;
+  std::vector<Camera*> cameras_;
+  std::vector<Overlay*> overlays_;
+  RenderStats stats_;
+};
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+// SpriteRenderer: draws a sprite at its object's transform.
+//
+// The drawn size is the sprite's size in units (pixels / pixels per unit)
+// times the object's lossy scale, placed by the sprite's pivot and turned
+// by the object's rotation; the half turn about y that makes an object
+// face left mirrors it. Sliced mode draws a nine-slice sprite at `size`
+// units instead. The colour multiplies the sprite's pixels.
+#include "engine/core/Colorable.h"
+#include "engine/core/Component.h"
+#include "engine/render/Drawable.h"
+
+namespace eng {
+
+struct Sprite;
+
+class SpriteRenderer : public Component, public Colorable, public Drawable {
+ public:
+  enum class DrawMode { Simple, Sliced };
+
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(const Sprite* s) : sprite(s) {}
+
+  const Sprite* sprite = nullptr;
+  bool flipX = false;
+  bool flipY = false;
+  DrawMode drawMode = DrawMode::Simple;
+  Vec2 size{1, 1};  ///< units, Sliced mode only
+
+  Color color() const override { return color_; }
+  void setColor(Color c) override { color_ = c; }
+
+  /// Size in world units before rotation (sprite size or `size`, times lossy scale).
+  Vec2 drawSize() const;
+  /// World-space box around the drawn sprite.
+  Rect bounds() const;
+  /// Live, with a sprite, and inside the main camera's view.
+  bool isVisible() const;
+
+  void draw(RenderBatch& batch, const CameraView& view) override;
+
+ protected:
+  void onLiveChanged(bool live) override;
+
+ private:
+  /// The four world corners (bottom-left, bottom-right, top-right, top-left of the sprite).
+  void corners(Vec2 out[4]) const;
+  Rect localRect() const;
+  Color color_ = Color::white();
+};
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+
+namespace eng {
+
+std::shared_ptr<Texture> Texture::fromFile(std::string path, int width, int height) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->path_ = std::move(path);
+  t->width_ = width;
+  t->height_ = height;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->surface_ = surface;
+  if (surface) {
+    t->width_ = surface->w;
+    t->height_ = surface->h;
+  }
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::vector<std::uint32_t>& rgba) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+  if (s) {
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < width; ++x) row[x] = rgba[static_cast<std::size_t>(y * width + x)];
+    }
+  }
+  return fromSurface(s);
+}
+
+Texture::~Texture() {
+  releaseDeviceCopy();
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Texture::releaseDeviceCopy() {
+  // A dead token means the device freed its textures already.
+  if (device_ && !deviceToken_.expired()) SDL_DestroyTexture(device_);
+  device_ = nullptr;
+  owner_ = nullptr;
+}
+
+bool Texture::loadPixels() const {
+  if (surface_) return true;
+  if (loadFailed_ || path_.empty()) return false;
+  surface_ = IMG_Load(path_.c_str());
+  if (!surface_) {
+    loadFailed_ = true;
+    logError("cannot load texture ", path_, ": ", IMG_GetError());
+    return false;
+  }
+  width_ = surface_->w;
+  height_ = surface_->h;
+  return true;
+}
+
+int Texture::width() const {
+  if (width_ == 0) loadPixels();
+  return width_;
+}
+
+int Texture::height() const {
+  if (height_ == 0) loadPixels();
+  return height_;
+}
+
+SDL_Texture* Texture::deviceTexture(const RenderDevice& device) {
+  if (device_ && owner_ == &device && !deviceToken_.expired()) return device_;
+  releaseDeviceCopy();
+  if (!loadPixels()) return nullptr;
+  device_ = SDL_CreateTextureFromSurface(device.sdl(), surface_);
+  if (!device_) {
+    logError("cannot create texture ", path_, ": ", SDL_GetError());
+    loadFailed_ = true;
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(device_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
+  owner_ = &device;
+  deviceToken_ = device.token();
+  return device_;
+}
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+#pragma once
+// Texture: a picture the renderer can draw from (an atlas page, a
+// background, a rendered text line).
+//
+// The pixels come from a PNG file, loaded on first need, or from an SDL
+// surface handed over at creation. The device copy is made on the first
+// draw and kept until the texture or the device goes away. Without a
+// device (headless runs, logic tests) a texture is only its size.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class RenderDevice;
+
+class Texture {
+ public:
+  /// A PNG file; `width`/`height` may be given so the size is known
+  /// without reading the file.
+  static std::shared_ptr<Texture> fromFile(std::string path, int width = 0, int height = 0);
+  /// Takes ownership of the surface.
+  static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
+  /// Pixels as 0xRRGGBBAA, row by row from the top.
+  static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<std::uint32_t>& rgba);
+
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  int width() const;
+  int height() const;
+  const std::string& path() const { return path_; }
+  /// The device copy, made on first call; nullptr if the pixels cannot be had.
+  SDL_Texture* deviceTexture(const RenderDevice& device);
+
+ private:
+  Texture() = default;
+  bool loadPixels() const;
+  void releaseDeviceCopy();
+
+  std::string path_;
+  mutable SDL_Surface* surface_ = nullptr;
+  mutable int width_ = 0, height_ = 0;
+  mutable bool loadFailed_ = false;
+  SDL_Texture* device_ = nullptr;
+  std::weak_ptr<char> deviceToken_;
+  const RenderDevice* owner_ = nullptr;
+};
+
+}  // namespace eng
