@@ -32,12 +32,14 @@ bool SpriteLibrary::loadFromText(std::string_view text, const std::string& baseD
   const float defaultPpu = root.value("pixelsPerUnit", 32.f);
 
   std::vector<std::shared_ptr<Texture>> pages;
-  for (const json& p : root.value("pages", json::array())) {
+  const json pageList = root.value("pages", json::array());
+  for (const json& p : pageList) {
     if (p.is_string()) pages.push_back(Texture::fromFile(file(p.get<std::string>())));
     else pages.push_back(Texture::fromFile(file(p.value("file", "")), p.value("w", 0), p.value("h", 0)));
   }
 
-  for (const auto& [name, e] : root.value("sprites", json::object()).items()) {
+  const json spriteList = root.value("sprites", json::object());
+  for (const auto& [name, e] : spriteList.items()) {
     const auto page = e.value("page", 0u);
     if (page >= pages.size()) {
       logWarning("sprite ", name, " names a missing atlas page");
@@ -55,7 +57,8 @@ bool SpriteLibrary::loadFromText(std::string_view text, const std::string& baseD
     add(std::move(s));
   }
 
-  for (const auto& [name, e] : root.value("backgrounds", json::object()).items()) {
+  const json backgroundList = root.value("backgrounds", json::object());
+  for (const auto& [name, e] : backgroundList.items()) {
     const int w = e.value("w", 0), h = e.value("h", 0);
     Sprite s;
     s.name = name;
@@ -65,7 +68,8 @@ bool SpriteLibrary::loadFromText(std::string_view text, const std::string& baseD
     add(std::move(s));
   }
 
-  for (const auto& [name, frames] : root.value("sets", json::object()).items())
+  const json setList = root.value("sets", json::object());
+  for (const auto& [name, frames] : setList.items())
     if (frames.is_array()) sets_[name] = frames.get<std::vector<std::string>>();
   return true;
 }

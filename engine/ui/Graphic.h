@@ -1,0 +1,33 @@
+#pragma once
+// Graphic: an interface element that draws (images, text labels).
+// Its colour multiplies its pixels; a button on the object tints it on
+// top (pressed, disabled) without touching the colour game code sets.
+// With raycastTarget on, it catches the pointer for its object.
+#include "engine/core/Colorable.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Placement.h"
+
+namespace eng {
+
+class RenderBatch;
+
+class Graphic : public Component, public Colorable {
+ public:
+  bool raycastTarget = true;
+
+  Color color() const override { return color_; }
+  void setColor(Color c) override { color_ = c; }
+  void setTint(Color tint) { tint_ = tint; }
+  Color tint() const { return tint_; }
+  /// Colour times tint, opacity times the groups' alpha.
+  Color drawColor(float groupAlpha) const;
+
+  /// Appends the element's geometry for this placement.
+  virtual void drawUi(RenderBatch& batch, const Placement& placement, float groupAlpha) = 0;
+
+ private:
+  Color color_ = Color::white();
+  Color tint_ = Color::white();
+};
+
+}  // namespace eng

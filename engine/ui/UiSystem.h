@@ -1,0 +1,58 @@
+#pragma once
+// UiSystem: lays out, draws and feeds pointer events to the interface.
+//
+// Every live root Canvas is walked in hierarchy order (inactive objects
+// and their subtrees skipped), which gives the draw order and, backwards,
+// the order in which the pointer finds the top-most target. Pointer
+// events of the frame (Input::pointerEvents) are dispatched after the
+// frame's late updates; the interface is drawn after the world.
+#include <vector>
+
+#include "engine/core/Subsystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/PointerDispatcher.h"
+
+namespace eng {
+
+class Canvas;
+class Engine;
+class GameObject;
+class Graphic;
+
+class UiSystem : public Subsystem, public Overlay {
+ public:
+  explicit UiSystem(Engine& engine);
+
+  void addCanvas(Canvas& c);
+  void removeCanvas(Canvas& c);
+
+  struct Node {
+    GameObject* object;
+    Placement placement;
+    float alpha;   ///< product of the CanvasGroup alphas above
+    bool blocks;   ///< every CanvasGroup above blocks the pointer
+  };
+  /// Lays out every live canvas now.
+  void layout();
+  const std::vector<Node>& nodes() const { return nodes_; }
+  /// The top-most object with a graphic that catches the pointer here.
+  GameObject* hitTest(Vec2 screen) const;
+  PointerDispatcher& pointers() { return pointers_; }
+
+  void lateFrame() override;
+  void sceneUnloading() override { pointers_.reset(); }
+  int overlayOrder() const override { return 100; }
+  void drawOverlay(RenderBatch& batch) override;
+
+ private:
+  void walk(GameObject& o, const Placement& parent, float alpha, bool blocks, const Canvas* root);
+
+  Engine& engine_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Node> nodes_;
+  std::vector<std::pair<Graphic*, std::size_t>> graphics_;  ///< draw order, with node index
+  PointerDispatcher pointers_;
+};
+
+}  // namespace eng

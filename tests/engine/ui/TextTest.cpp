@@ -1,0 +1,80 @@
+// Text labels render glyphs, break lines and align in their rectangle.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+class TextDraw : public ::testing::Test {
+ protected:
+  TextDraw() {
+    renderer.setDevice(&target.device());
+    auto& root = engine.createObject("Canvas");
+    root.addComponent<eng::Canvas>().scaleMode = eng::Canvas::ScaleMode::ConstantPixelSize;
+    auto& o = engine.createObject("Label", &root);
+    o.addComponent<eng::RectTransform>().stretch();  // the whole 300x120 screen
+    text = &o.addComponent<eng::Text>("Coins\n42");
+    text->fontSize = 30;
+  }
+  ~TextDraw() override { renderer.setDevice(nullptr); }
+
+  // Lit pixels in a band of rows, and the leftmost lit column.
+  int litIn(int y0, int y1, int* leftmost = nullptr) const {
+    int n = 0, left = target.width();
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < target.width(); ++x)
+        if (target.pixel(x, y).r > 128) {
+          ++n;
+          left = std::min(left, x);
+        }
+    if (leftmost) *leftmost = left;
+    return n;
+  }
+
+  eng::Engine engine;
+  eng::OffscreenTarget target{300, 120};
+  eng::Renderer& renderer = engine.system<eng::Renderer>();
+  eng::Text* text = nullptr;
+};
+
+TEST_F(TextDraw, TwoLinesCentredThenLeftAligned) {
+  engine.render();
+  // Centred block of two lines: glyphs above and below the middle.
+  EXPECT_GT(litIn(0, 60), 50);
+  EXPECT_GT(litIn(60, 120), 50);
+  int centredLeft = 0;
+  litIn(0, 120, &centredLeft);
+  EXPECT_GT(centredLeft, 80);
+
+  text->alignment = eng::Text::Align::UpperLeft;
+  engine.render();
+  int left = 0;
+  litIn(0, 120, &left);
+  EXPECT_LT(left, 10);
+  EXPECT_EQ(litIn(90, 120), 0);  // the block sits at the top now
+}
+
+TEST_F(TextDraw, SizeGrowsWithLinesAndFontSize) {
+  const eng::Vec2 two = text->renderedSize(1);
+  text->text = "Coins";
+  const eng::Vec2 one = text->renderedSize(1);
+  EXPECT_GT(one.x, 0);
+  EXPECT_GT(two.y, 1.8f * one.y);
+  EXPECT_NEAR(text->renderedSize(2).x, 2 * one.x, 0.1f * one.x);
+}
+
+TEST_F(TextDraw, ColourTintsTheGlyphs) {
+  text->setColor({0, 1, 0, 1});
+  engine.render();
+  EXPECT_EQ(litIn(0, 120), 0);  // no red left
+  bool green = false;
+  for (int x = 0; x < 300 && !green; ++x) green = target.pixel(x, 45).g > 200 || target.pixel(x, 75).g > 200;
+  EXPECT_TRUE(green);
+}
+
+}  // namespace
