@@ -9,6 +9,7 @@
 // behaviours, which each write their own reference when their scene
 // starts; handles of an unloaded scene read as empty.
 #include <array>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -59,9 +60,13 @@ class GameManager {
   float checkpointMinMapBounds = 0;
   bool checkpointExitedBonus = false;
   bool checkpointIsSwimming = false;
+  /// The player's speed at the checkpoint. Kept with the snapshot; a
+  /// respawn starts at walking speed all the same (the run button is not
+  /// held when the level restarts).
+  float checkpointMovementVelocity = 0;
   std::array<const eng::Sprite*, 2> checkpointBackgroundSprites{};
   int scoreCheckpoint = 0;
-  const eng::AudioClip* audioClipCheckpoint = nullptr;
+  std::shared_ptr<const eng::AudioClip> audioClipCheckpoint;
   int maxScore = 0;
   int score = 0;
   int coins = 0;
