@@ -28,7 +28,7 @@ using eng::GameObject;
 constexpr float kOrthographicSize = 7.5f;
 
 GameBackground::Pair pair(const GameAssets& a, const std::string& name) {
-  return {a.sprite("background/" + name + "_back1"), a.sprite("background/" + name + "_back2")};
+  return {a.sprite(name + "_back1"), a.sprite(name + "_back2")};
 }
 
 // Two layers of two tiles each travel with the camera; layer 1 is the far
