@@ -7,9 +7,9 @@
 
 namespace levelgen {
 
-/// Which neighbours of a ground cell are not ground. Beyond the map's left,
-/// right and bottom edges counts as ground (the land goes on), above its
-/// top as open.
+/// Which neighbours of a ground cell are not ground. Beyond the map's edges
+/// counts as ground: the land goes on, and a bonus room's ceiling in the top
+/// row shows no grass.
 struct OpenSides {
   bool up = false, down = false, left = false, right = false;
 };

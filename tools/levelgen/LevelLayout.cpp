@@ -68,8 +68,7 @@ class Layout {
       if (!picture.empty()) throw Failure{eng::cat("line ", e.line, ": '", e.symbol, "' has more than one picture")};
       if (i.kind == ItemKind::Ground) {
         auto open = [&](int nx, int ny) {
-          if (ny < 0) return true;
-          if (nx < 0 || nx >= level_.width || ny >= level_.height) return false;
+          if (nx < 0 || ny < 0 || nx >= level_.width || ny >= level_.height) return false;
           return !has(s_.at(nx, ny), ItemKind::Ground);
         };
         picture = groundTileName(i.name, {open(x, y - 1), open(x, y + 1), open(x - 1, y), open(x + 1, y)});

@@ -18,6 +18,7 @@ struct Failure {
 std::vector<std::string> splitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
