@@ -35,7 +35,7 @@ class CommittedLevel : public testing::TestWithParam<const char*> {
   }
   std::string path() const { return kData + "/levels/" + GetParam() + ".tmx"; }
   std::vector<LevelObject> objects(const char* layer) const { return map_.levelObjects(layer); }
-  // The one object of hidden_bonus_level with this word, if any.
+  // The objects of hidden_bonus_level with this word.
   std::vector<LevelObject> bonusObjects(const std::string& word) const {
     std::vector<LevelObject> out;
     for (const LevelObject& o : objects("hidden_bonus_level"))
@@ -139,8 +139,8 @@ TEST_P(CommittedLevel, WalkersStandOnGround) {
 // The bonus area starts right of the main level (castle included), the
 // doors into it lie left of it and the places inside it right of it.
 TEST_P(CommittedLevel, BonusRoomLiesRightOfTheMainLevel) {
+  if (objects("hidden_bonus_level").empty()) return;  // a level without a bonus room
   const auto marker = bonusObjects("isHiddenBonus");
-  if (objects("hidden_bonus_level").empty()) GTEST_SKIP() << "no bonus room";
   ASSERT_EQ(marker.size(), 1u);
   const float start = marker[0].rect.x;
   const bool clouds = marker[0].property("2") == "cloud";
