@@ -163,6 +163,62 @@ TEST_P(CommittedLevel, BonusRoomLiesRightOfTheMainLevel) {
   }
 }
 
+// Pick-ups, blocks and the start lie in open air, never inside a ground box.
+TEST_P(CommittedLevel, NothingIsBuriedInGround) {
+  const auto physics = objects("physics");
+  for (const char* layer : {"player", "coins", "bonus_blocks", "hidden_blocks", "destroyable_blocks", "enemies",
+                            "checkpoint", "trampoline"})
+    for (const LevelObject& o : objects(layer)) {
+      const eng::Vec2 centre{o.rect.x + o.rect.w / 2, o.rect.y + o.rect.h / 2};
+      for (const LevelObject& box : physics)
+        EXPECT_FALSE(box.rect.contains(centre)) << layer << " at " << o.rect.x << "," << o.rect.y;
+    }
+}
+
+// The way from the start to the flag can be walked and jumped: a held jump
+// rises a little over 5 units, so a step up is at most 4 tiles and a pit at
+// most 4 wide, unless a trampoline or a moving platform close before it
+// does the lifting or carrying. Heights are those of the ground that stands
+// on the map's bottom row; floating platforms are extras.
+TEST_P(CommittedLevel, TheWayToTheFlagHasNoImpassableStepOrPit) {
+  std::vector<int> top(static_cast<std::size_t>(map_.width), map_.height);  // map_.height = no ground
+  for (const LevelObject& box : objects("physics")) {
+    if (box.rect.y + box.rect.h < map_.height) continue;
+    for (int x = int(box.rect.x); x < int(box.rect.x + box.rect.w); ++x)
+      top[static_cast<std::size_t>(x)] = std::min(top[static_cast<std::size_t>(x)], int(box.rect.y));
+  }
+  // Stacks standing on a box that reaches the bottom row.
+  for (int pass = 0; pass < map_.height; ++pass)
+    for (const LevelObject& box : objects("physics"))
+      for (int x = int(box.rect.x); x < int(box.rect.x + box.rect.w); ++x)
+        if (int(box.rect.y + box.rect.h) == top[static_cast<std::size_t>(x)])
+          top[static_cast<std::size_t>(x)] = int(box.rect.y);
+
+  std::vector<float> helpers;  // x of everything that lifts or carries the player
+  for (const char* layer : {"trampoline", "platform_horizontal", "platform_vertical"})
+    for (const LevelObject& o : objects(layer)) helpers.push_back(o.rect.x);
+  auto helped = [&](int x) {
+    return std::any_of(helpers.begin(), helpers.end(), [&](float h) { return h >= x - 8 && h <= x + 1; });
+  };
+  const int start = int(objects("player").at(0).rect.x);
+  const int flag = int(objects("finish").at(0).rect.x);
+  int pit = 0;
+  for (int x = start + 1; x <= flag; ++x) {
+    const int here = top[static_cast<std::size_t>(x)], before = top[static_cast<std::size_t>(x - 1)];
+    if (here == map_.height) {
+      ++pit;
+      continue;
+    }
+    if (pit > 4) {
+      EXPECT_TRUE(helped(x - pit)) << pit << "-tile pit ending at x " << x;
+    }
+    pit = 0;
+    if (before < map_.height && before - here > 4) {
+      EXPECT_TRUE(helped(x)) << before - here << "-tile step at x " << x;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, CommittedLevel, testing::ValuesIn(kLevels));
 
 TEST(CommittedLevels, FirstLevelTeachesWithHints) {
