@@ -3,6 +3,7 @@
 #include "tools/levelgen/CellRects.h"
 #include "tools/levelgen/GroundTiles.h"
 #include "tools/levelgen/LevelLayout.h"
+#include "tools/levelgen/TileNames.h"
 #include "tools/levelgen/TmxWriter.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,28 @@ TEST(CellRects, RowsJoinOnlyWhenTheySpanTheSameColumns) {
             (std::vector<CellRect>{{2, 0, 1, 2}, {5, 1, 2, 2}, {0, 3, 2, 2}, {3, 3, 4, 2}}));
   EXPECT_EQ(rectsOf({"...#", "..##", ".###"}), (std::vector<CellRect>{{3, 0, 1, 1}, {2, 1, 2, 1}, {1, 2, 3, 1}}));
   EXPECT_TRUE(rectsOf({"...", "..."}).empty());
+}
+
+std::string tsx(const std::string& tiles) {
+  return R"(<tileset name="t" tilewidth="32" tileheight="32" tilecount="9" columns="3">)" + tiles + "</tileset>";
+}
+std::string namedTile(int id, const std::string& name) {
+  return "<tile id=\"" + std::to_string(id) + R"("><properties><property name="name" value=")" + name +
+         R"("/></properties></tile>)";
+}
+
+TEST(TileNames, MapNamesToIdsAndRefuseAmbiguity) {
+  const auto ok = levelgen::readTileNames(
+      tsx(namedTile(0, "a/ground_t") + namedTile(7, "common/spikes") + R"(<tile id="8"><properties/></tile>)"), "t.tsx");
+  ASSERT_TRUE(ok) << ok.error;
+  EXPECT_EQ(ok.names->size(), 2u);
+  EXPECT_EQ(ok.names->find("common/spikes"), 7u);
+  EXPECT_EQ(ok.names->find("a/ground"), std::nullopt);
+
+  EXPECT_EQ(levelgen::readTileNames(tsx(namedTile(1, "x") + namedTile(2, "x")), "t.tsx").error,
+            "t.tsx: tile name 'x' is used twice");
+  EXPECT_EQ(levelgen::readTileNames("<map/>", "t.tsx").error, "t.tsx: no <tileset> element");
+  EXPECT_FALSE(levelgen::readTileNames("<tileset", "t.tsx"));
 }
 
 levelgen::TileNames testTiles() {
