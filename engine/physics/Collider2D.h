@@ -24,7 +24,6 @@ class Rigidbody2D;
 namespace detail {
 struct ColliderState;
 class PhysicsWorld;
-class TriggerTracker;
 }  // namespace detail
 
 class Collider2D : public Component {
@@ -54,7 +53,6 @@ class Collider2D : public Component {
 
  private:
   friend class detail::PhysicsWorld;
-  friend class detail::TriggerTracker;
   detail::PhysicsWorld* world_ = nullptr;
   std::unique_ptr<detail::ColliderState> state_;
 };

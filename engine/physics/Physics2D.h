@@ -53,6 +53,12 @@ class Physics2D : public Subsystem {
   Vec2 gravity() const;
   void setGravity(Vec2 g);
 
+  /// Continuous collision (no tunnelling of fast dynamic bodies through
+  /// static ones) costs a time-of-impact pass each step; it is off by
+  /// default, as discrete collision is enough at the game's speeds.
+  bool continuousCollision() const;
+  void setContinuousCollision(bool on);
+
   /// Whether colliders on layers a and b touch at all (solid and trigger
   /// contacts); every pair does by default.
   void setLayersCollide(int a, int b, bool collide);

@@ -10,12 +10,16 @@ class b2Body;
 class b2Fixture;
 
 namespace eng {
+class Collider2D;
+class GameObject;
 class Rigidbody2D;
-}
+}  // namespace eng
 
 namespace eng::detail {
 
 struct ColliderState {
+  Collider2D* self = nullptr;
+  const GameObject* object = nullptr;
   std::uint32_t serial = 0;  ///< creation order: orders contact reports
   bool tracked = false;      ///< takes part in contacts and queries
   bool resolve = true;       ///< the owning body must be looked up again

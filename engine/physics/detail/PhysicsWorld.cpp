@@ -79,6 +79,7 @@ bool componentLive(const Component& c) { return c.lifetime().alive() && c.isActi
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine), world_(b2Vec2(0, -9.81f)), contacts_(*this), tracker_(*this) {
   std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ~0u);
+  world_.SetContinuousPhysics(false);
   world_.SetContactListener(&contacts_);
   world_.SetContactFilter(&contacts_);
 }
@@ -165,6 +166,8 @@ void PhysicsWorld::markSubtreeForResolve(GameObject& root) {
 void PhysicsWorld::addCollider(Collider2D& c) {
   ColliderState& s = state(c);
   s.serial = nextSerial_++;
+  s.self = &c;
+  s.object = &c.gameObject();
   colliders_.push_back(&c);
 }
 
@@ -216,7 +219,7 @@ void PhysicsWorld::startTracking(Collider2D& c) {
   ColliderState& s = state(c);
   s.tracked = true;
   refreshWorldBox(c, true);
-  tracker_.insert(c);
+  tracker_.insert(s);
 }
 
 void PhysicsWorld::stopTracking(Collider2D& c, bool removed) {
@@ -224,15 +227,15 @@ void PhysicsWorld::stopTracking(Collider2D& c, bool removed) {
   s.tracked = false;
   s.dirty = true;
   std::vector<TriggerPair> ended;
-  tracker_.remove(c, &ended);
-  std::erase(moved_, &c);
+  tracker_.remove(s, &ended);
+  std::erase(moved_, &s);
   s.moved = false;
   destroyFixture(c);
   if (unloading_) return;
   for (const TriggerPair& p : ended) {
-    ContactEvent e = contactEvent(ContactKind::TriggerExit, p.key, p.a, p.b);
+    ContactEvent e = contactEvent(ContactKind::TriggerExit, p.key, p.a->self, p.b->self);
     // Once the collider is gone its own object hears nothing more.
-    if (removed) (p.a == &c ? e.toA : e.toB) = false;
+    if (removed) (p.a == &s ? e.toA : e.toB) = false;
     pendingExits_.push_back(std::move(e));
   }
   // A collider removed now will not be there at the next step: tell the other side now.
@@ -276,14 +279,16 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
 }
 
 void PhysicsWorld::setIgnored(Collider2D& a, Collider2D& b, bool ignore) {
-  const std::uint64_t key = TriggerTracker::pairKey(a, b);
+  const std::uint64_t key = TriggerTracker::pairKey(state(a), state(b));
   if (ignore) ignored_.insert(key);
   else ignored_.erase(key);
   for (Collider2D* c : {&a, &b})
     if (state(*c).fixture) state(*c).fixture->Refilter();
 }
 
-bool PhysicsWorld::isIgnored(const Collider2D& a, const Collider2D& b) const {
+bool PhysicsWorld::isIgnored(const Collider2D& a, const Collider2D& b) const { return isIgnored(state(a), state(b)); }
+
+bool PhysicsWorld::isIgnored(const ColliderState& a, const ColliderState& b) const {
   return !ignored_.empty() && ignored_.count(TriggerTracker::pairKey(a, b)) > 0;
 }
 
@@ -291,22 +296,18 @@ bool PhysicsWorld::mayTouch(const Collider2D& a, const Collider2D& b) const {
   return layersCollide(state(a).layer, state(b).layer) && !isIgnored(a, b);
 }
 
-bool PhysicsWorld::mayTrigger(const Collider2D& a, const Collider2D& b) const {
-  const ColliderState& sa = state(a);
-  const ColliderState& sb = state(b);
-  if (!sa.tracked || !sb.tracked || (!sa.builtTrigger && !sb.builtTrigger)) return false;
-  if (sa.owner ? sa.owner == sb.owner : (!sb.owner && &a.gameObject() == &b.gameObject())) return false;
-  return mayTouch(a, b);
+bool PhysicsWorld::mayTrigger(const ColliderState& a, const ColliderState& b) const {
+  if (!a.tracked || !b.tracked || (!a.builtTrigger && !b.builtTrigger)) return false;
+  if (a.owner ? a.owner == b.owner : (!b.owner && a.object == b.object)) return false;
+  return layersCollide(a.layer, b.layer) && !isIgnored(a, b);
 }
 
 // ------------------------------------------------------------------ queries
 
 std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 p, int layerMask) const {
   std::vector<Collider2D*> out;
-  tracker_.query(Aabb{p, p}, [&](Collider2D& c) {
-    if ((layerMask >> (state(c).layer & 31)) & 1)
-      if (contains(state(c).world, p)) out.push_back(&c);
-    return true;
+  tracker_.query(Aabb{p, p}, [&](ColliderState& c) {
+    if (((layerMask >> (c.layer & 31)) & 1) && contains(c.world, p)) out.push_back(c.self);
   });
   std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return state(*x).serial < state(*y).serial; });
   return out;
@@ -315,10 +316,8 @@ std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 p, int layerMask) const
 std::vector<Collider2D*> PhysicsWorld::overlapBox(Vec2 center, Vec2 size, int layerMask) const {
   const Obb box{center, {std::fabs(size.x) / 2, std::fabs(size.y) / 2}};
   std::vector<Collider2D*> out;
-  tracker_.query(detail::bounds(box), [&](Collider2D& c) {
-    if ((layerMask >> (state(c).layer & 31)) & 1)
-      if (overlaps(state(c).world, box, 0)) out.push_back(&c);
-    return true;
+  tracker_.query(detail::bounds(box), [&](ColliderState& c) {
+    if (((layerMask >> (c.layer & 31)) & 1) && overlaps(c.world, box, 0)) out.push_back(c.self);
   });
   std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return state(*x).serial < state(*y).serial; });
   return out;
@@ -330,14 +329,13 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
   if (len <= 0 || distance < 0) return best;
   const Vec2 dir = direction / len;
   std::uint32_t bestSerial = 0;
-  tracker_.raycast(origin, origin + dir * distance, [&](Collider2D& c) {
-    const ColliderState& s = state(c);
+  tracker_.raycast(origin, origin + dir * distance, [&](ColliderState& s) {
     if (!((layerMask >> (s.layer & 31)) & 1)) return;
     float d = 0;
     Vec2 n;
     if (!detail::raycast(s.world, origin, dir, distance, d, n)) return;
     if (best && (d > best.distance || (d == best.distance && s.serial > bestSerial))) return;
-    best = {&c, origin + dir * d, n, d};
+    best = {s.self, origin + dir * d, n, d};
     bestSerial = s.serial;
   });
   return best;
@@ -514,13 +512,13 @@ void PhysicsWorld::syncColliders() {
       if (s.fixture) s.fixture->Refilter();
       if (s.tracked && !s.moved) {
         s.moved = true;
-        moved_.push_back(c);
+        moved_.push_back(&s);
       }
     }
     if (!s.dirty) continue;
     rebuild(*c);
     if (s.tracked) {
-      tracker_.update(*c);
+      tracker_.update(s);
       refreshWorldBox(*c, true);
     } else {
       startTracking(*c);
@@ -592,12 +590,13 @@ void PhysicsWorld::refreshWorldBox(Collider2D& c, bool force) {
   const Obb world = place(frame, s.local);
   const Aabb aabb = detail::bounds(world);
   if (!force && aabb == s.aabb && world.nearlyEquals(s.world, 0)) return;
+  const Vec2 displacement = world.center - s.world.center;
   s.world = world;
   s.aabb = aabb;
-  if (s.proxyAll >= 0) tracker_.update(c);
+  if (s.proxyAll >= 0) tracker_.update(s, displacement);
   if (!s.moved) {
     s.moved = true;
-    moved_.push_back(&c);
+    moved_.push_back(&s);
   }
 }
 
@@ -645,13 +644,13 @@ void PhysicsWorld::refreshMovedBoxes() {
 void PhysicsWorld::dispatch() {
   TriggerChanges changes;
   tracker_.step(moved_, changes);
-  for (Collider2D* c : moved_) state(*c).moved = false;
+  for (ColliderState* c : moved_) c->moved = false;
   moved_.clear();
 
   std::vector<ContactEvent> events;
   events.reserve(changes.entered.size() + changes.stayed.size() + changes.exited.size() + pendingExits_.size());
   auto add = [&](ContactKind kind, const TriggerPair& p) {
-    events.push_back(contactEvent(kind, p.key, p.a, p.b));
+    events.push_back(contactEvent(kind, p.key, p.a->self, p.b->self));
   };
   for (const TriggerPair& p : changes.entered) add(ContactKind::TriggerEnter, p);
   for (const TriggerPair& p : changes.stayed) add(ContactKind::TriggerStay, p);
@@ -664,10 +663,11 @@ void PhysicsWorld::dispatch() {
 
   std::vector<SolidBegin> begins = contacts_.takeBegins();
   std::sort(begins.begin(), begins.end(), [](const SolidBegin& x, const SolidBegin& y) {
-    return TriggerTracker::pairKey(*x.a, *x.b) < TriggerTracker::pairKey(*y.a, *y.b);
+    return TriggerTracker::pairKey(state(*x.a), state(*x.b)) < TriggerTracker::pairKey(state(*y.a), state(*y.b));
   });
   for (const SolidBegin& sb : begins) {
-    ContactEvent e = contactEvent(ContactKind::CollisionEnter, TriggerTracker::pairKey(*sb.a, *sb.b), sb.a, sb.b);
+    ContactEvent e =
+        contactEvent(ContactKind::CollisionEnter, TriggerTracker::pairKey(state(*sb.a), state(*sb.b)), sb.a, sb.b);
     e.solid = sb;
     events.push_back(std::move(e));
   }

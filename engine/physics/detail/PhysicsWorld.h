@@ -62,10 +62,11 @@ class PhysicsWorld {
   bool layersCollide(int a, int b) const;
   void setIgnored(Collider2D& a, Collider2D& b, bool ignore);
   bool isIgnored(const Collider2D& a, const Collider2D& b) const;
+  bool isIgnored(const ColliderState& a, const ColliderState& b) const;
   /// Layers and ignore list (solid and trigger contacts).
   bool mayTouch(const Collider2D& a, const Collider2D& b) const;
   /// A pair the trigger tracking considers: one side a trigger, different owners.
-  bool mayTrigger(const Collider2D& a, const Collider2D& b) const;
+  bool mayTrigger(const ColliderState& a, const ColliderState& b) const;
 
   // --- queries ----------------------------------------------------------------
   std::vector<Collider2D*> overlapPoint(Vec2 p, int layerMask) const;
@@ -105,7 +106,7 @@ class PhysicsWorld {
   TriggerTracker tracker_;
   std::vector<Rigidbody2D*> bodies_;     ///< creation order
   std::vector<Collider2D*> colliders_;   ///< creation order
-  std::vector<Collider2D*> moved_;       ///< colliders whose world box changed this step
+  std::vector<ColliderState*> moved_;    ///< colliders whose world box changed this step
   std::vector<ContactEvent> pendingExits_;  ///< from colliders taken out between steps
   std::uint32_t nextSerial_ = 1;
   std::uint32_t layerMatrix_[32];

@@ -2,35 +2,29 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/detail/ColliderState.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
 namespace eng::detail {
 namespace {
-ColliderState& st(Collider2D& c) { return PhysicsWorld::state(c); }
-
 Aabb grown(const Aabb& a, float m) { return {{a.lo.x - m, a.lo.y - m}, {a.hi.x + m, a.hi.y + m}}; }
 }  // namespace
 
-std::uint64_t TriggerTracker::pairKey(const Collider2D& a, const Collider2D& b) {
-  std::uint64_t x = PhysicsWorld::state(a).serial, y = PhysicsWorld::state(b).serial;
-  if (x > y) std::swap(x, y);
-  return (x << 32) | y;
+void TriggerTracker::insert(ColliderState& c) {
+  c.proxyAll = all_.CreateProxy(toB2(c.aabb), &c);
+  if (c.builtTrigger) {
+    c.proxyTrigger = triggers_.CreateProxy(toB2(c.aabb), &c);
+    triggerList_.push_back(&c);
+  }
 }
 
-void TriggerTracker::insert(Collider2D& c) {
-  ColliderState& s = st(c);
-  s.proxyAll = all_.CreateProxy(toB2(s.aabb), &c);
-  if (s.builtTrigger) s.proxyTrigger = triggers_.CreateProxy(toB2(s.aabb), &c);
-}
-
-void TriggerTracker::remove(Collider2D& c, std::vector<TriggerPair>* ended) {
-  ColliderState& s = st(c);
-  if (s.proxyAll >= 0) all_.DestroyProxy(s.proxyAll);
-  if (s.proxyTrigger >= 0) triggers_.DestroyProxy(s.proxyTrigger);
-  s.proxyAll = s.proxyTrigger = -1;
+void TriggerTracker::remove(ColliderState& c, std::vector<TriggerPair>* ended) {
+  if (c.proxyAll >= 0) all_.DestroyProxy(c.proxyAll);
+  if (c.proxyTrigger >= 0) {
+    triggers_.DestroyProxy(c.proxyTrigger);
+    std::erase(triggerList_, &c);
+  }
+  c.proxyAll = c.proxyTrigger = -1;
   std::erase_if(touching_, [&](const TriggerPair& p) {
     if (p.a != &c && p.b != &c) return false;
     if (ended) ended->push_back(p);
@@ -38,54 +32,66 @@ void TriggerTracker::remove(Collider2D& c, std::vector<TriggerPair>* ended) {
   });
 }
 
-void TriggerTracker::update(Collider2D& c) {
-  ColliderState& s = st(c);
-  if (s.proxyAll < 0) return;
-  const b2AABB box = toB2(s.aabb);
-  const b2Vec2 none(0, 0);
-  all_.MoveProxy(s.proxyAll, box, none);
-  if (s.builtTrigger && s.proxyTrigger < 0) s.proxyTrigger = triggers_.CreateProxy(box, &c);
-  else if (!s.builtTrigger && s.proxyTrigger >= 0) {
-    triggers_.DestroyProxy(s.proxyTrigger);
-    s.proxyTrigger = -1;
-  } else if (s.proxyTrigger >= 0) {
-    triggers_.MoveProxy(s.proxyTrigger, box, none);
+void TriggerTracker::update(ColliderState& c, Vec2 displacement) {
+  if (c.proxyAll < 0) return;
+  const b2AABB box = toB2(c.aabb);
+  // The tree stretches a box along its motion, so a moving collider is reinserted less often.
+  const b2Vec2 d(displacement.x, displacement.y);
+  all_.MoveProxy(c.proxyAll, box, d);
+  if (c.builtTrigger && c.proxyTrigger < 0) {
+    c.proxyTrigger = triggers_.CreateProxy(box, &c);
+    triggerList_.push_back(&c);
+  } else if (!c.builtTrigger && c.proxyTrigger >= 0) {
+    triggers_.DestroyProxy(c.proxyTrigger);
+    std::erase(triggerList_, &c);
+    c.proxyTrigger = -1;
+  } else if (c.proxyTrigger >= 0) {
+    triggers_.MoveProxy(c.proxyTrigger, box, d);
   }
 }
 
-bool TriggerTracker::touching(Collider2D& a, Collider2D& b) const {
-  return overlaps(st(a).world, st(b).world, Physics2D::kContactSkin);
-}
-
-void TriggerTracker::findPairs(Collider2D& c, std::vector<TriggerPair>& out) const {
-  const ColliderState& s = st(c);
-  if (!s.tracked) return;
-  auto visit = [&](std::int32_t id, const b2DynamicTree& tree) {
-    auto* other = static_cast<Collider2D*>(tree.GetUserData(id));
-    if (other == &c || !world_.mayTrigger(c, *other) || !touching(c, *other)) return;
-    const bool older = s.serial < st(*other).serial;
-    out.push_back({pairKey(c, *other), older ? &c : other, older ? other : &c});
-  };
+template <class Accept>
+void TriggerTracker::search(const b2DynamicTree& tree, ColliderState& c, std::vector<TriggerPair>& out,
+                            Accept accept) const {
   struct Cb {
+    const TriggerTracker* self;
     const b2DynamicTree* tree;
-    decltype(visit)* fn;
+    ColliderState* c;
+    std::vector<TriggerPair>* out;
+    Accept* accept;
     bool QueryCallback(std::int32_t id) {
-      (*fn)(id, *tree);
+      auto* o = static_cast<ColliderState*>(tree->GetUserData(id));
+      if (o == c || !(*accept)(*o) || !self->world_.mayTrigger(*c, *o)) return true;
+      if (!overlaps(c->world, o->world, Physics2D::kContactSkin)) return true;
+      const bool older = c->serial < o->serial;
+      out->push_back({pairKey(*c, *o), older ? c : o, older ? o : c});
       return true;
     }
-  };
-  const b2DynamicTree& tree = s.builtTrigger ? all_ : triggers_;
-  Cb cb{&tree, &visit};
-  tree.Query(&cb, toB2(grown(s.aabb, Physics2D::kContactSkin)));
+  } cb{this, &tree, &c, &out, &accept};
+  tree.Query(&cb, toB2(grown(c.aabb, Physics2D::kContactSkin)));
 }
 
-void TriggerTracker::step(const std::vector<Collider2D*>& moved, TriggerChanges& out) {
+void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChanges& out) {
   std::vector<TriggerPair> next;
   next.reserve(touching_.size() + moved.size());
   // Pairs where neither side moved keep their state unless their filter changed.
   for (const TriggerPair& p : touching_)
-    if (!st(*p.a).moved && !st(*p.b).moved && world_.mayTrigger(*p.a, *p.b)) next.push_back(p);
-  for (Collider2D* c : moved) findPairs(*c, next);
+    if (!p.a->moved && !p.b->moved && world_.mayTrigger(*p.a, *p.b)) next.push_back(p);
+
+  std::size_t movedSolids = 0, movedTriggers = 0;
+  for (ColliderState* c : moved) (c->builtTrigger ? movedTriggers : movedSolids) += 1;
+  // A moved trigger: against everything but a moved trigger older than itself (that one searches).
+  for (ColliderState* c : moved)
+    if (c->builtTrigger)
+      search(all_, *c, next, [c](const ColliderState& o) { return !o.moved || !o.builtTrigger || o.serial > c->serial; });
+  // A moved solid against a trigger that stayed: searched from the smaller side.
+  if (movedSolids <= triggerList_.size() - movedTriggers) {
+    for (ColliderState* c : moved)
+      if (!c->builtTrigger) search(triggers_, *c, next, [](const ColliderState& o) { return !o.moved; });
+  } else {
+    for (ColliderState* t : triggerList_)
+      if (!t->moved) search(all_, *t, next, [](const ColliderState& o) { return o.moved && !o.builtTrigger; });
+  }
   std::sort(next.begin(), next.end());
   next.erase(std::unique(next.begin(), next.end(), [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
              next.end());

@@ -2,20 +2,19 @@
 // TriggerTracker: finds the trigger contacts itself, for every pair of body
 // types, with two broad-phase trees (every collider, and triggers only).
 //
-// Each step only colliders whose world box moved are looked at again: a
-// moved trigger against every collider, a moved solid against the
-// triggers. Pairs where neither side moved keep their state. The result is
-// the sorted list of touching pairs and the differences from the last step.
+// Each step only colliders whose world box moved are looked at again, and
+// each candidate pair is tested once: a moved trigger searches every
+// collider; pairs of a moved solid and a trigger that stayed put are found
+// from whichever side has fewer members this step. Pairs where neither
+// side moved keep their state. The result is the sorted list of touching
+// pairs and the differences from the last step.
 #include <cstdint>
 #include <vector>
 
 #include <box2d/b2_dynamic_tree.h>
 
 #include "engine/physics/detail/BoxGeometry.h"
-
-namespace eng {
-class Collider2D;
-}
+#include "engine/physics/detail/ColliderState.h"
 
 namespace eng::detail {
 
@@ -23,8 +22,8 @@ class PhysicsWorld;
 
 struct TriggerPair {
   std::uint64_t key = 0;  ///< older serial in the high half
-  Collider2D* a = nullptr;
-  Collider2D* b = nullptr;
+  ColliderState* a = nullptr;  ///< the older collider
+  ColliderState* b = nullptr;
   bool operator<(const TriggerPair& o) const { return key < o.key; }
 };
 
@@ -36,29 +35,34 @@ class TriggerTracker {
  public:
   explicit TriggerTracker(PhysicsWorld& world) : world_(world) {}
 
-  void insert(Collider2D& c);
+  void insert(ColliderState& c);
   /// Takes the collider out; its touching pairs are appended to `ended`.
-  void remove(Collider2D& c, std::vector<TriggerPair>* ended);
-  /// The collider's world box changed (or its trigger flag did).
-  void update(Collider2D& c);
+  void remove(ColliderState& c, std::vector<TriggerPair>* ended);
+  /// The collider's world box changed (by `displacement`), or its trigger flag did.
+  void update(ColliderState& c, Vec2 displacement = {});
   /// Works out this step's pairs from the colliders marked as moved.
-  void step(const std::vector<Collider2D*>& moved, TriggerChanges& out);
+  void step(const std::vector<ColliderState*>& moved, TriggerChanges& out);
 
-  template <class F>  // F(Collider2D&) -> bool (false stops)
+  template <class F>  // F(ColliderState&)
   void query(const Aabb& box, F&& visit) const;
-  template <class F>  // F(Collider2D&) -> void
+  template <class F>  // F(ColliderState&)
   void raycast(Vec2 from, Vec2 to, F&& visit) const;
 
-  static std::uint64_t pairKey(const Collider2D& a, const Collider2D& b);
+  static std::uint64_t pairKey(const ColliderState& a, const ColliderState& b) {
+    const std::uint64_t x = a.serial < b.serial ? a.serial : b.serial;
+    const std::uint64_t y = a.serial < b.serial ? b.serial : a.serial;
+    return (x << 32) | y;
+  }
 
  private:
-  void findPairs(Collider2D& c, std::vector<TriggerPair>& out) const;
-  bool touching(Collider2D& a, Collider2D& b) const;
+  template <class Accept>
+  void search(const b2DynamicTree& tree, ColliderState& c, std::vector<TriggerPair>& out, Accept accept) const;
 
   PhysicsWorld& world_;
   b2DynamicTree all_;
   b2DynamicTree triggers_;
-  std::vector<TriggerPair> touching_;  ///< sorted by key
+  std::vector<ColliderState*> triggerList_;  ///< every tracked trigger
+  std::vector<TriggerPair> touching_;        ///< sorted by key
 };
 
 // ------------------------------------------------------------------ templates
@@ -75,7 +79,10 @@ void TriggerTracker::query(const Aabb& box, F&& visit) const {
   struct Cb {
     const b2DynamicTree* tree;
     F* visit;
-    bool QueryCallback(int32 id) { return (*visit)(*static_cast<Collider2D*>(tree->GetUserData(id))); }
+    bool QueryCallback(int32 id) {
+      (*visit)(*static_cast<ColliderState*>(tree->GetUserData(id)));
+      return true;
+    }
   } cb{&all_, &visit};
   all_.Query(&cb, toB2(box));
 }
@@ -86,7 +93,7 @@ void TriggerTracker::raycast(Vec2 from, Vec2 to, F&& visit) const {
     const b2DynamicTree* tree;
     F* visit;
     float RayCastCallback(const b2RayCastInput& in, int32 id) {
-      (*visit)(*static_cast<Collider2D*>(tree->GetUserData(id)));
+      (*visit)(*static_cast<ColliderState*>(tree->GetUserData(id)));
       return in.maxFraction;
     }
   } cb{&all_, &visit};
