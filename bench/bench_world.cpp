@@ -5,10 +5,11 @@
 //
 //   BM_Frame60Hz          engine.frame(1/60): the average frame, 0 or 1 physics steps
 //   BM_FrameWithStep      engine.frame(0.02): a frame that always runs one step
-//   BM_PhysicsStep        Physics2D::fixedStep alone
+//   BM_PhysicsStep        Physics2D::fixedStep alone (with the walkers' velocities set)
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
@@ -116,10 +117,15 @@ void BM_FrameWithStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// The physics step alone; the walkers keep walking so the world stays awake.
 void BM_PhysicsStep(benchmark::State& state) {
   auto engine = buildWorld();
   eng::Physics2D& physics = engine->system<eng::Physics2D>();
-  for (auto _ : state) physics.fixedStep(eng::Time::kFixedDeltaTime);
+  const std::vector<Walker*> walkers = engine->findObjectsOfType<Walker>();
+  for (auto _ : state) {
+    for (Walker* w : walkers) w->fixedUpdate();
+    physics.fixedStep(eng::Time::kFixedDeltaTime);
+  }
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

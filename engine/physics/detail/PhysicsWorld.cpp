@@ -436,19 +436,28 @@ void PhysicsWorld::syncBodies(float dt) {
       follows = follow.x != 0 || follow.y != 0;
       if (!follows && s.sampleRate == Vec2{}) s.sampled = false;
     }
-    if (s.hasMoveTarget) {
+    const bool moveTarget = s.hasMoveTarget;
+    if (moveTarget) {
       s.hasMoveTarget = false;
       follow += Vec2{s.moveTarget.x - bp.x, s.moveTarget.y - bp.y};
       follows = true;
     }
     s.skipWriteBack = false;
+    if (follows && kinematic && !b->GetContactList() && !moveTarget && b->GetLinearVelocity() == b2Vec2_zero &&
+        b->GetAngularVelocity() == 0) {
+      // Nothing near it to carry or push: a plain move is cheaper than a
+      // velocity (the body need not take part in the solver).
+      b->SetTransform(b2Vec2(bp.x + follow.x, bp.y + follow.y), b->GetAngle() + followAngle);
+      s.skipWriteBack = true;
+      follows = false;
+    }
     if (follows && b->GetType() != b2_staticBody) {
       const b2Vec2 v = b->GetLinearVelocity();
       s.savedVelocity = {v.x, v.y};
       s.savedAngularVelocity = b->GetAngularVelocity();
       s.following = true;
       // Moved by game code alone, the object stays where game code put it.
-      s.skipWriteBack = kinematic && !s.hasMoveTarget && v.x == 0 && v.y == 0 && s.savedAngularVelocity == 0;
+      s.skipWriteBack = kinematic && !moveTarget && v.x == 0 && v.y == 0 && s.savedAngularVelocity == 0;
       b->SetLinearVelocity(b2Vec2(v.x + follow.x / dt, v.y + follow.y / dt));
       b->SetAngularVelocity(s.savedAngularVelocity + followAngle / dt);
     }
