@@ -98,6 +98,11 @@ const ColliderState& PhysicsWorld::state(const Collider2D& c) { return *c.state_
 BodyState& PhysicsWorld::state(Rigidbody2D& rb) { return *rb.state_; }
 bool PhysicsWorld::isTracked(const Collider2D& c) { return c.state_->tracked; }
 
+void PhysicsWorld::wakeTouching(b2Body& body) {
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+    if (e->contact->IsTouching()) e->other->SetAwake(true);
+}
+
 // ------------------------------------------------------------------- bodies
 
 void PhysicsWorld::addBody(Rigidbody2D& rb) {
@@ -124,7 +129,10 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     cs.resolve = cs.dirty = true;
   }
   s.colliders.clear();
-  if (s.body) world_.DestroyBody(s.body);
+  if (s.body) {
+    wakeTouching(*s.body);
+    world_.DestroyBody(s.body);
+  }
   s.body = nullptr;
   std::erase(bodies_, &rb);
   markSubtreeForResolve(rb.gameObject());
@@ -134,9 +142,11 @@ void PhysicsWorld::refreshBodyEnabled(Rigidbody2D& rb) {
   BodyState& s = state(rb);
   const bool want = componentLive(rb) && s.simulated;
   if (!s.body || s.body->IsEnabled() == want) return;
-  if (!want)
+  if (!want) {
     for (Collider2D* c : s.colliders)
       if (state(*c).tracked) stopTracking(*c, false);
+    wakeTouching(*s.body);
+  }
   s.body->SetEnabled(want);
   if (want) {
     s.fresh = true;  // game code may have moved it meanwhile
@@ -200,11 +210,13 @@ void PhysicsWorld::destroyFixture(Collider2D& c) {
   ColliderState& s = state(c);
   if (s.fixture) {
     b2Body* body = s.fixture->GetBody();
+    wakeTouching(*body);
     body->DestroyFixture(s.fixture);
     s.fixture = nullptr;
     if (s.owner) applyMass(*s.owner);
   }
   if (s.ownBody) {
+    wakeTouching(*s.ownBody);
     world_.DestroyBody(s.ownBody);
     s.ownBody = nullptr;
   }
@@ -419,6 +431,7 @@ void PhysicsWorld::syncBodies(float dt) {
         followAngle = da;
         follows = true;
       } else {
+        wakeTouching(*b);
         b->SetTransform(b2Vec2(p.x, p.y), angle);
         if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
         s.sampled = false;
@@ -557,8 +570,10 @@ void PhysicsWorld::rebuild(Collider2D& c) {
     s.frame = frame;
     if (s.ownBody) {
       const b2Vec2 p = s.ownBody->GetPosition();
-      if (p.x != frame.p.x || p.y != frame.p.y || s.ownBody->GetAngle() != std::atan2(frame.s, frame.c))
+      if (p.x != frame.p.x || p.y != frame.p.y || s.ownBody->GetAngle() != std::atan2(frame.s, frame.c)) {
+        wakeTouching(*s.ownBody);
         s.ownBody->SetTransform(b2Vec2(frame.p.x, frame.p.y), std::atan2(frame.s, frame.c));
+      }
     }
   }
   if (s.fixture && (c.isTrigger || shapeChanged || materialChanged)) destroyFixture(c);

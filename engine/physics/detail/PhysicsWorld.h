@@ -80,6 +80,10 @@ class PhysicsWorld {
   /// Colliders going away with a scene send no reports.
   void sceneUnloading() { unloading_ = true; }
 
+  /// Wakes the bodies touching `body`, before it moves or loses a fixture
+  /// (Box2D would leave them asleep, hanging in the air).
+  static void wakeTouching(b2Body& body);
+
   static ColliderState& state(Collider2D& c);
   static const ColliderState& state(const Collider2D& c);
   static BodyState& state(Rigidbody2D& rb);
