@@ -129,10 +129,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     cs.resolve = cs.dirty = true;
   }
   s.colliders.clear();
-  if (s.body) {
-    wakeTouching(*s.body);
-    world_.DestroyBody(s.body);
-  }
+  if (s.body) world_.DestroyBody(s.body);
   s.body = nullptr;
   std::erase(bodies_, &rb);
   markSubtreeForResolve(rb.gameObject());
@@ -142,11 +139,9 @@ void PhysicsWorld::refreshBodyEnabled(Rigidbody2D& rb) {
   BodyState& s = state(rb);
   const bool want = componentLive(rb) && s.simulated;
   if (!s.body || s.body->IsEnabled() == want) return;
-  if (!want) {
+  if (!want)
     for (Collider2D* c : s.colliders)
       if (state(*c).tracked) stopTracking(*c, false);
-    wakeTouching(*s.body);
-  }
   s.body->SetEnabled(want);
   if (want) {
     s.fresh = true;  // game code may have moved it meanwhile
@@ -210,13 +205,11 @@ void PhysicsWorld::destroyFixture(Collider2D& c) {
   ColliderState& s = state(c);
   if (s.fixture) {
     b2Body* body = s.fixture->GetBody();
-    wakeTouching(*body);
     body->DestroyFixture(s.fixture);
     s.fixture = nullptr;
     if (s.owner) applyMass(*s.owner);
   }
   if (s.ownBody) {
-    wakeTouching(*s.ownBody);
     world_.DestroyBody(s.ownBody);
     s.ownBody = nullptr;
   }

@@ -80,8 +80,9 @@ class PhysicsWorld {
   /// Colliders going away with a scene send no reports.
   void sceneUnloading() { unloading_ = true; }
 
-  /// Wakes the bodies touching `body`, before it moves or loses a fixture
-  /// (Box2D would leave them asleep, hanging in the air).
+  /// Wakes the bodies touching `body` before it is teleported or switched
+  /// (Box2D would leave them asleep, hanging in the air). Box2D itself wakes
+  /// them when a touching contact is destroyed.
   static void wakeTouching(b2Body& body);
 
   static ColliderState& state(Collider2D& c);

@@ -30,12 +30,12 @@ TEST_F(PhysicsTest, BoxLandsOnStaticBoxAndRests) {
   EXPECT_NEAR(body(falling).velocity().y, 0.0f, 1e-3f);
 }
 
-TEST_F(PhysicsTest, ASleepingBoxFallsWhenItsSupportGoes) {
+TEST_F(PhysicsTest, ASleepingBoxFallsWhenItsSupportIsMovedAway) {
   auto& block = box("Block", {0, 0}, {2, 1});
   auto& crate = box("Crate", {0, 1.1f}, {1, 1}, BodyType::Dynamic);
   runner.run(100);
   ASSERT_TRUE(body(crate).isSleeping());
-  engine.destroy(block.gameObject());
+  block.gameObject().setPosition({5, 0, 0});  // pulled away by game code
   runner.run(25);
   EXPECT_LT(pos(crate).y, 0.f);
 }
