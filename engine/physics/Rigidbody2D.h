@@ -52,10 +52,11 @@ class Rigidbody2D : public Component {
   float angularDrag() const;
   void setAngularDrag(float drag);
 
+  /// 1 unless set, whatever the size of the colliders, so an impulse of
+  /// (4, 10) gives a velocity of (4, 10).
   float mass() const;
-  /// Fixes the mass; until then it comes from the colliders' density.
   void setMass(float mass);
-  /// Goes back to the mass given by the colliders' density.
+  /// From now on the mass comes from the solid colliders' area and density.
   void useAutoMass();
 
   bool fixedRotation() const;

@@ -72,6 +72,22 @@ TEST_F(PhysicsTest, GravityScaleZeroAndDrag) {
   EXPECT_FLOAT_EQ(pos(floating).y, 0);
 }
 
+TEST_F(PhysicsTest, MassIsOneUnlessSetOrTakenFromDensity) {
+  auto& crate = box("Crate", {0, 0}, {2, 1}, BodyType::Dynamic);
+  body(crate).setGravityScale(0);
+  runner.run(1);
+  EXPECT_FLOAT_EQ(body(crate).mass(), 1);
+  body(crate).addImpulse({4, 10});
+  EXPECT_EQ(body(crate).velocity(), (Vec2{4, 10}));
+  body(crate).setMass(4);
+  body(crate).addImpulse({4, 0});
+  EXPECT_FLOAT_EQ(body(crate).velocity().x, 5);
+  crate.density = 3;
+  body(crate).useAutoMass();
+  runner.run(1);  // the fixture is rebuilt with the new density
+  EXPECT_NEAR(body(crate).mass(), 6, 0.1);  // area 2 (and Box2D's skin) times density 3
+}
+
 TEST_F(PhysicsTest, PauseKeepsVelocityAndPosition) {
   auto& moving = box("Box", {0, 0}, {1, 1}, BodyType::Dynamic);
   body(moving).setGravityScale(0);
