@@ -15,8 +15,12 @@
 // included) and also with other triggers; a trigger stay comes on every
 // step after the one the contact began in, for as long as it lasts.
 // Colliders on the same body never touch each other, nor bodiless colliders
-// on the same object. Two boxes count as touching once they are closer than
-// kContactSkin, like Box2D's solid shapes.
+// on one object or on an object and its descendants. Two boxes count as
+// touching once they are closer than kContactSkin, like Box2D's solid shapes.
+//
+// A collider disabled or deactivated ends its trigger contacts at the next
+// step (both sides hear the exit); one destroyed ends them at once, and only
+// the other side hears it. Colliders going away with a scene report nothing.
 //
 // Queries see the colliders as they were at the last physics step.
 #include <memory>

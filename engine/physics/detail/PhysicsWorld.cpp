@@ -303,7 +303,11 @@ bool PhysicsWorld::mayTouch(const Collider2D& a, const Collider2D& b) const {
 
 bool PhysicsWorld::mayTrigger(const ColliderState& a, const ColliderState& b) const {
   if (!a.tracked || !b.tracked || (!a.builtTrigger && !b.builtTrigger)) return false;
-  if (a.owner ? a.owner == b.owner : (!b.owner && a.object == b.object)) return false;
+  if (a.owner || b.owner) {
+    if (a.owner == b.owner) return false;
+  } else if (a.object == b.object || a.object->isDescendantOf(*b.object) || b.object->isDescendantOf(*a.object)) {
+    return false;  // one static piece: a block and its trigger zone, a box and its markers
+  }
   return layersCollide(a.layer, b.layer) && !isIgnored(a, b);
 }
 

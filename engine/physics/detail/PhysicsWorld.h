@@ -65,7 +65,9 @@ class PhysicsWorld {
   bool isIgnored(const ColliderState& a, const ColliderState& b) const;
   /// Layers and ignore list (solid and trigger contacts).
   bool mayTouch(const Collider2D& a, const Collider2D& b) const;
-  /// A pair the trigger tracking considers: one side a trigger, different owners.
+  /// A pair the trigger tracking considers: one side a trigger, not parts of
+  /// one body, nor bodiless colliders of one object or of an object and its
+  /// descendants.
   bool mayTrigger(const ColliderState& a, const ColliderState& b) const;
 
   // --- queries ----------------------------------------------------------------

@@ -102,6 +102,15 @@ TEST_F(PhysicsTest, DeactivatingAnObjectEndsTheContactsOfItsChildColliders) {
   EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter Feet", "stay Feet", "exit Feet"}));
 }
 
+TEST_F(PhysicsTest, BodilessCollidersOfOneHierarchyIgnoreEachOtherButNotTheirNeighbours) {
+  auto& block = box("Block", {0, 0}, {1, 1});
+  auto& zone = box("Zone", {0, 0.6f}, {0.8f, 0.4f}, std::nullopt, true, &block.gameObject());
+  box("Neighbour", {0.9f, 0}, {1, 1});
+  auto& zoneLog = log(zone);
+  runner.run(2);
+  EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter Neighbour", "stay Neighbour"}));
+}
+
 // Destroys what its trigger touches, at the end of the frame or at once.
 struct Eater : eng::Behaviour {
   bool immediately = false;
