@@ -274,8 +274,10 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     layerMatrix_[a] &= ~bitB;
     layerMatrix_[b] &= ~bitA;
   }
-  for (Collider2D* c : colliders_)
+  for (Collider2D* c : colliders_) {
     if (state(*c).fixture) state(*c).fixture->Refilter();
+    markMoved(state(*c));
+  }
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
@@ -287,8 +289,16 @@ void PhysicsWorld::setIgnored(Collider2D& a, Collider2D& b, bool ignore) {
   const std::uint64_t key = TriggerTracker::pairKey(state(a), state(b));
   if (ignore) ignored_.insert(key);
   else ignored_.erase(key);
-  for (Collider2D* c : {&a, &b})
+  for (Collider2D* c : {&a, &b}) {
     if (state(*c).fixture) state(*c).fixture->Refilter();
+    markMoved(state(*c));
+  }
+}
+
+void PhysicsWorld::markMoved(ColliderState& s) {
+  if (!s.tracked || s.moved) return;
+  s.moved = true;
+  moved_.push_back(&s);
 }
 
 bool PhysicsWorld::isIgnored(const Collider2D& a, const Collider2D& b) const { return isIgnored(state(a), state(b)); }
@@ -529,15 +539,13 @@ void PhysicsWorld::syncColliders() {
     if (layer != s.layer) {
       s.layer = layer;
       if (s.fixture) s.fixture->Refilter();
-      if (s.tracked && !s.moved) {
-        s.moved = true;
-        moved_.push_back(&s);
-      }
+      markMoved(s);
     }
     if (!s.dirty) continue;
+    const bool triggerChanged = c->isTrigger != s.builtTrigger;
     rebuild(*c);
     if (s.tracked) {
-      tracker_.update(s);
+      s.enlarged = s.enlarged || triggerChanged;  // it may pair with colliders it ignored so far
       refreshWorldBox(*c, true);
     } else {
       startTracking(*c);
@@ -614,11 +622,8 @@ void PhysicsWorld::refreshWorldBox(Collider2D& c, bool force) {
   const Vec2 displacement = world.center - s.world.center;
   s.world = world;
   s.aabb = aabb;
-  if (s.proxyAll >= 0) tracker_.update(s, displacement);
-  if (!s.moved) {
-    s.moved = true;
-    moved_.push_back(&s);
-  }
+  if (s.proxy >= 0) tracker_.update(s, displacement);
+  markMoved(s);
 }
 
 void PhysicsWorld::writeBack() {
@@ -665,7 +670,7 @@ void PhysicsWorld::refreshMovedBoxes() {
 void PhysicsWorld::dispatch() {
   TriggerChanges changes;
   tracker_.step(moved_, changes);
-  for (ColliderState* c : moved_) c->moved = false;
+  for (ColliderState* c : moved_) c->moved = c->enlarged = false;
   moved_.clear();
 
   std::vector<ContactEvent> events;

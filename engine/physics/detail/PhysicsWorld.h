@@ -102,6 +102,8 @@ class PhysicsWorld {
   void startTracking(Collider2D& c);
   void stopTracking(Collider2D& c, bool removed);
   void refreshWorldBox(Collider2D& c, bool force);
+  /// Its trigger pairs are tested again at the next step.
+  void markMoved(ColliderState& s);
   void writeBack();
   void refreshMovedBoxes();
   void dispatch();

@@ -6,25 +6,20 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
 namespace eng::detail {
-namespace {
-Aabb grown(const Aabb& a, float m) { return {{a.lo.x - m, a.lo.y - m}, {a.hi.x + m, a.hi.y + m}}; }
-}  // namespace
 
 void TriggerTracker::insert(ColliderState& c) {
-  c.proxyAll = all_.CreateProxy(toB2(c.aabb), &c);
-  if (c.builtTrigger) {
-    c.proxyTrigger = triggers_.CreateProxy(toB2(c.aabb), &c);
-    triggerList_.push_back(&c);
-  }
+  c.proxy = tree_.CreateProxy(toB2(c.aabb), &c);
+  c.enlarged = true;
 }
 
 void TriggerTracker::remove(ColliderState& c, std::vector<TriggerPair>* ended) {
-  if (c.proxyAll >= 0) all_.DestroyProxy(c.proxyAll);
-  if (c.proxyTrigger >= 0) {
-    triggers_.DestroyProxy(c.proxyTrigger);
-    std::erase(triggerList_, &c);
-  }
-  c.proxyAll = c.proxyTrigger = -1;
+  if (c.proxy >= 0) tree_.DestroyProxy(c.proxy);
+  c.proxy = -1;
+  std::erase_if(candidates_, [&](const Candidate& k) {
+    if (k.pair.a != &c && k.pair.b != &c) return false;
+    candidateKeys_.erase(k.pair.key);
+    return true;
+  });
   std::erase_if(touching_, [&](const TriggerPair& p) {
     if (p.a != &c && p.b != &c) return false;
     if (ended) ended->push_back(p);
@@ -33,68 +28,55 @@ void TriggerTracker::remove(ColliderState& c, std::vector<TriggerPair>* ended) {
 }
 
 void TriggerTracker::update(ColliderState& c, Vec2 displacement) {
-  if (c.proxyAll < 0) return;
-  const b2AABB box = toB2(c.aabb);
-  // The tree stretches a box along its motion, so a moving collider is reinserted less often.
-  const b2Vec2 d(displacement.x, displacement.y);
-  all_.MoveProxy(c.proxyAll, box, d);
-  if (c.builtTrigger && c.proxyTrigger < 0) {
-    c.proxyTrigger = triggers_.CreateProxy(box, &c);
-    triggerList_.push_back(&c);
-  } else if (!c.builtTrigger && c.proxyTrigger >= 0) {
-    triggers_.DestroyProxy(c.proxyTrigger);
-    std::erase(triggerList_, &c);
-    c.proxyTrigger = -1;
-  } else if (c.proxyTrigger >= 0) {
-    triggers_.MoveProxy(c.proxyTrigger, box, d);
-  }
+  if (c.proxy < 0) return;
+  // The tree stretches a box along its motion, so a moving collider is made anew less often.
+  if (tree_.MoveProxy(c.proxy, toB2(c.aabb), b2Vec2(displacement.x, displacement.y))) c.enlarged = true;
 }
 
-template <class Accept>
-void TriggerTracker::search(const b2DynamicTree& tree, ColliderState& c, std::vector<TriggerPair>& out,
-                            Accept accept) const {
+void TriggerTracker::findCandidates(ColliderState& c) {
   struct Cb {
-    const TriggerTracker* self;
-    const b2DynamicTree* tree;
+    TriggerTracker* self;
     ColliderState* c;
-    std::vector<TriggerPair>* out;
-    Accept* accept;
     bool QueryCallback(std::int32_t id) {
-      auto* o = static_cast<ColliderState*>(tree->GetUserData(id));
-      if (o == c || !(*accept)(*o) || !self->world_.mayTrigger(*c, *o)) return true;
-      if (!overlaps(c->world, o->world, Physics2D::kContactSkin)) return true;
-      const bool older = c->serial < o->serial;
-      out->push_back({pairKey(*c, *o), older ? c : o, older ? o : c});
+      auto* o = static_cast<ColliderState*>(self->tree_.GetUserData(id));
+      if (o == c || (!c->builtTrigger && !o->builtTrigger)) return true;
+      if (o->enlarged && o->serial < c->serial) return true;  // the older one adds it
+      const std::uint64_t key = pairKey(*c, *o);
+      if (self->candidateKeys_.insert(key).second) {
+        const bool older = c->serial < o->serial;
+        self->candidates_.push_back({{key, older ? c : o, older ? o : c}, false});
+      }
       return true;
     }
-  } cb{this, &tree, &c, &out, &accept};
-  tree.Query(&cb, toB2(grown(c.aabb, Physics2D::kContactSkin)));
+  } cb{this, &c};
+  tree_.Query(&cb, tree_.GetFatAABB(c.proxy));
 }
 
 void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChanges& out) {
-  std::vector<TriggerPair> next;
-  next.reserve(touching_.size() + moved.size());
-  // Pairs where neither side moved keep their state unless their filter changed.
-  for (const TriggerPair& p : touching_)
-    if (!p.a->moved && !p.b->moved && world_.mayTrigger(*p.a, *p.b)) next.push_back(p);
-
-  std::size_t movedSolids = 0, movedTriggers = 0;
-  for (ColliderState* c : moved) (c->builtTrigger ? movedTriggers : movedSolids) += 1;
-  // A moved trigger: against everything but a moved trigger older than itself (that one searches).
   for (ColliderState* c : moved)
-    if (c->builtTrigger)
-      search(all_, *c, next, [c](const ColliderState& o) { return !o.moved || !o.builtTrigger || o.serial > c->serial; });
-  // A moved solid against a trigger that stayed: searched from the smaller side.
-  if (movedSolids <= triggerList_.size() - movedTriggers) {
-    for (ColliderState* c : moved)
-      if (!c->builtTrigger) search(triggers_, *c, next, [](const ColliderState& o) { return !o.moved; });
-  } else {
-    for (ColliderState* t : triggerList_)
-      if (!t->moved) search(all_, *t, next, [](const ColliderState& o) { return o.moved && !o.builtTrigger; });
+    if (c->enlarged && c->proxy >= 0) findCandidates(*c);
+
+  std::vector<TriggerPair> next;
+  next.reserve(touching_.size() + 8);
+  for (std::size_t i = 0; i < candidates_.size();) {
+    Candidate& k = candidates_[i];
+    ColliderState& a = *k.pair.a;
+    ColliderState& b = *k.pair.b;
+    if (!b2TestOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy))) {
+      candidateKeys_.erase(k.pair.key);
+      k = candidates_.back();
+      candidates_.pop_back();
+      continue;
+    }
+    // Unmoved pairs keep their state; a filter change marks its colliders as moved.
+    if (a.moved || b.moved)
+      k.touching = world_.mayTrigger(a, b) && overlaps(a.world, b.world, Physics2D::kContactSkin);
+    else if (k.touching)
+      k.touching = world_.mayTrigger(a, b);
+    if (k.touching) next.push_back(k.pair);
+    ++i;
   }
   std::sort(next.begin(), next.end());
-  next.erase(std::unique(next.begin(), next.end(), [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
-             next.end());
 
   auto oldIt = touching_.begin();
   auto newIt = next.begin();

@@ -1,14 +1,16 @@
 #pragma once
 // TriggerTracker: finds the trigger contacts itself, for every pair of body
-// types, with two broad-phase trees (every collider, and triggers only).
+// types, with a broad-phase tree of every collider.
 //
-// Each step only colliders whose world box moved are looked at again, and
-// each candidate pair is tested once: a moved trigger searches every
-// collider; pairs of a moved solid and a trigger that stayed put are found
-// from whichever side has fewer members this step. Pairs where neither
-// side moved keep their state. The result is the sorted list of touching
-// pairs and the differences from the last step.
+// It works like Box2D's own broad phase: each collider sits in the tree
+// with a slightly enlarged box, and a pair with a trigger on one side
+// becomes a candidate when those boxes start to overlap (which can only
+// happen when one of them is made anew). Each step the candidates whose
+// colliders moved are tested exactly; the others keep their state. The
+// result is the sorted list of touching pairs and the differences from the
+// last step.
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include <box2d/b2_dynamic_tree.h>
@@ -21,7 +23,7 @@ namespace eng::detail {
 class PhysicsWorld;
 
 struct TriggerPair {
-  std::uint64_t key = 0;  ///< older serial in the high half
+  std::uint64_t key = 0;       ///< older serial in the high half
   ColliderState* a = nullptr;  ///< the older collider
   ColliderState* b = nullptr;
   bool operator<(const TriggerPair& o) const { return key < o.key; }
@@ -55,14 +57,17 @@ class TriggerTracker {
   }
 
  private:
-  template <class Accept>
-  void search(const b2DynamicTree& tree, ColliderState& c, std::vector<TriggerPair>& out, Accept accept) const;
+  struct Candidate {
+    TriggerPair pair;
+    bool touching = false;
+  };
+  void findCandidates(ColliderState& c);
 
   PhysicsWorld& world_;
-  b2DynamicTree all_;
-  b2DynamicTree triggers_;
-  std::vector<ColliderState*> triggerList_;  ///< every tracked trigger
-  std::vector<TriggerPair> touching_;        ///< sorted by key
+  b2DynamicTree tree_;
+  std::vector<Candidate> candidates_;
+  std::unordered_set<std::uint64_t> candidateKeys_;
+  std::vector<TriggerPair> touching_;  ///< sorted by key
 };
 
 // ------------------------------------------------------------------ templates
@@ -83,8 +88,8 @@ void TriggerTracker::query(const Aabb& box, F&& visit) const {
       (*visit)(*static_cast<ColliderState*>(tree->GetUserData(id)));
       return true;
     }
-  } cb{&all_, &visit};
-  all_.Query(&cb, toB2(box));
+  } cb{&tree_, &visit};
+  tree_.Query(&cb, toB2(box));
 }
 
 template <class F>
@@ -96,12 +101,12 @@ void TriggerTracker::raycast(Vec2 from, Vec2 to, F&& visit) const {
       (*visit)(*static_cast<ColliderState*>(tree->GetUserData(id)));
       return in.maxFraction;
     }
-  } cb{&all_, &visit};
+  } cb{&tree_, &visit};
   b2RayCastInput in;
   in.p1.Set(from.x, from.y);
   in.p2.Set(to.x, to.y);
   in.maxFraction = 1;
-  all_.RayCast(&cb, in);
+  tree_.RayCast(&cb, in);
 }
 
 }  // namespace eng::detail
