@@ -88,6 +88,17 @@ TEST_F(PhysicsTest, MassIsOneUnlessSetOrTakenFromDensity) {
   EXPECT_NEAR(body(crate).mass(), 6, 0.1);  // area 2 (and Box2D's skin) times density 3
 }
 
+TEST_F(PhysicsTest, SpinIsWrittenBackKeepingTheMirror) {
+  auto& spinner = box("Spinner", {0, 0}, {1, 1}, BodyType::Dynamic);
+  spinner.gameObject().setRotation(Quat{0, 1, 0, 0});  // facing left
+  body(spinner).setGravityScale(0);
+  body(spinner).setAngularVelocity(90);
+  runner.run(50);
+  const Quat r = spinner.gameObject().rotation();
+  EXPECT_NEAR(r.eulerZ(), 90, 0.01);
+  EXPECT_NEAR(r.rotate({1, 0, 0}).y, -1, 1e-4);  // x axis still mirrored: it points down after a quarter turn
+}
+
 TEST_F(PhysicsTest, PauseKeepsVelocityAndPosition) {
   auto& moving = box("Box", {0, 0}, {1, 1}, BodyType::Dynamic);
   body(moving).setGravityScale(0);
