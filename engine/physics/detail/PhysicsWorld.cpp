@@ -141,7 +141,7 @@ void PhysicsWorld::refreshBodyEnabled(Rigidbody2D& rb) {
   if (!s.body || s.body->IsEnabled() == want) return;
   if (!want)
     for (Collider2D* c : s.colliders)
-      if (state(*c).tracked) stopTracking(*c, false);
+      if (state(*c).tracked) stopTracking(*c);
   s.body->SetEnabled(want);
   if (want) {
     s.fresh = true;  // game code may have moved it meanwhile
@@ -177,14 +177,15 @@ void PhysicsWorld::addCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::colliderLiveChanged(Collider2D& c, bool live) {
-  if (!live && state(c).tracked) stopTracking(c, false);
+  if (!live && state(c).tracked) stopTracking(c);
   if (live) state(c).dirty = true;
 }
 
 void PhysicsWorld::removeCollider(Collider2D& c) {
   ColliderState& s = state(c);
-  if (s.tracked) stopTracking(c, true);
-  // Exits held back from an earlier disable go out now, to the other side only.
+  if (s.tracked) stopTracking(c);
+  // Its exits go out now, as it will not be there at the next step: to the
+  // other side only, as a collider gone is no longer heard of on its own object.
   std::vector<ContactEvent> now;
   std::erase_if(pendingExits_, [&](ContactEvent& e) {
     if (e.a.raw() != &c && e.b.raw() != &c) return false;
@@ -227,32 +228,18 @@ void PhysicsWorld::startTracking(Collider2D& c) {
   tracker_.insert(s);
 }
 
-void PhysicsWorld::stopTracking(Collider2D& c, bool removed) {
+void PhysicsWorld::stopTracking(Collider2D& c) {
   ColliderState& s = state(c);
   s.tracked = false;
   s.dirty = true;
   std::vector<TriggerPair> ended;
   tracker_.remove(s, &ended);
   std::erase(moved_, &s);
-  s.moved = false;
+  s.moved = s.enlarged = false;
   destroyFixture(c);
   if (unloading_) return;
-  for (const TriggerPair& p : ended) {
-    ContactEvent e = contactEvent(ContactKind::TriggerExit, p.key, p.a->self, p.b->self);
-    // Once the collider is gone its own object hears nothing more.
-    if (removed) (p.a == &s ? e.toA : e.toB) = false;
-    pendingExits_.push_back(std::move(e));
-  }
-  // A collider removed now will not be there at the next step: tell the other side now.
-  if (removed) {
-    std::vector<ContactEvent> now;
-    std::erase_if(pendingExits_, [&](ContactEvent& e) {
-      if (e.a.raw() != &c && e.b.raw() != &c) return false;
-      now.push_back(std::move(e));
-      return true;
-    });
-    for (const ContactEvent& e : now) deliver(e);
-  }
+  for (const TriggerPair& p : ended)
+    pendingExits_.push_back(contactEvent(ContactKind::TriggerExit, p.key, p.a->self, p.b->self));
 }
 
 Rect PhysicsWorld::bounds(const Collider2D& c) const {
@@ -526,7 +513,7 @@ void PhysicsWorld::syncColliders() {
       key = colliderChainKey(*c, ownerFound);
     }
     if (!ownerActive(*c)) {
-      if (s.tracked) stopTracking(*c, false);
+      if (s.tracked) stopTracking(*c);
       continue;
     }
     if (key != s.chainKey) s.dirty = true;

@@ -100,7 +100,8 @@ class PhysicsWorld {
   void rebuild(Collider2D& c);
   void destroyFixture(Collider2D& c);
   void startTracking(Collider2D& c);
-  void stopTracking(Collider2D& c, bool removed);
+  /// Takes the collider out of contacts; its trigger exits wait for the next step.
+  void stopTracking(Collider2D& c);
   void refreshWorldBox(Collider2D& c, bool force);
   /// Its trigger pairs are tested again at the next step.
   void markMoved(ColliderState& s);
