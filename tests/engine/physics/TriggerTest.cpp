@@ -152,5 +152,17 @@ TEST_F(PhysicsTest, LayerMatrixBlocksTriggerAndSolidContacts) {
   EXPECT_LT(pos(falling).y, -2.f);  // fell through the ground
 }
 
+TEST_F(PhysicsTest, IgnoringAPairEndsItsContactUntilAllowedAgain) {
+  auto& zone = box("Zone", {0, 0}, {2, 2}, std::nullopt, true);
+  auto& block = box("Block", {0.5f, 0}, {1, 1});
+  auto& zoneLog = log(zone);
+  runner.run(1);
+  physics().ignoreCollision(zone, block);
+  runner.run(2);
+  physics().ignoreCollision(zone, block, false);
+  runner.run(1);
+  EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter Block", "exit Block", "enter Block"}));
+}
+
 }  // namespace
 }  // namespace physics_test
