@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -382,17 +383,16 @@ TEST(OnScreenControlsLayout, ThumbSizedInTheBottomCornersInsideTheSafeArea) {
     const eng::Rect safe = engine.system<eng::Renderer>().safeArea();
     BuildOnScreenControls(controls, GameAssets::Get());
     const float k = s.size.y / 704;  // pixels per canvas unit
-    const float edge = OnScreenControls::kEdgeMargin * k - 0.01f;
+    const float edge = OnScreenControls::kEdgeMargin * k - 0.01f;  // from the screen's edges
+    const float gap = OnScreenControls::kSafeGap * k - 0.01f;     // from the cut-outs
 
     const eng::Rect pad = screenRectOf(controls, "DPad"), squat = screenRectOf(controls, "DButton");
     const eng::Rect a = screenRectOf(controls, "ABButtons/A_Button"), b = screenRectOf(controls, "ABButtons/B_Button");
     const eng::Rect label = screenRectOf(controls, "ABButtons/CoinsText");
     for (const eng::Rect& r : {pad, squat, a, b}) {
-      EXPECT_GE(r.x, safe.x + edge * 0.4f);
-      EXPECT_GE(r.x, edge);
-      EXPECT_LE(r.x + r.w, safe.x + safe.w - edge * 0.4f);
-      EXPECT_LE(r.x + r.w, s.size.x - edge);
-      EXPECT_LE(r.y + r.h, s.size.y - edge);
+      EXPECT_GE(r.x, std::max(edge, safe.x + gap));
+      EXPECT_LE(r.x + r.w, std::min(s.size.x - edge, safe.x + safe.w - gap));
+      EXPECT_LE(r.y + r.h, std::min(s.size.y - edge, safe.y + safe.h - gap));
       EXPECT_GE(std::min(r.w, r.h), 120 * k);  // a thumb's width at least
     }
     const auto apart = [](eng::Rect p, eng::Rect q) {
