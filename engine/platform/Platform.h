@@ -65,6 +65,7 @@ class Platform {
   void pollEvents();
   void publishScreen();
   int runWindowed();
+  bool saveWindowPicture();
   int runHeadless();
   int runOffscreen();
 
