@@ -25,14 +25,10 @@ class RenderBatch {
   void add(Texture* texture, const SpriteMesh& mesh, Color color, Map&& map) {
     use(texture);
     const Rgba8 c = pack(color);
-    const int base = static_cast<int>(colors_.size());
+    const int base = static_cast<int>(vertices_.size());
     for (const MeshVertex& v : mesh.vertices) {
       const Vec2 p = map(v.position);
-      xy_.push_back(p.x);
-      xy_.push_back(p.y);
-      uv_.push_back(v.uv.x);
-      uv_.push_back(v.uv.y);
-      colors_.push_back(c);
+      vertices_.push_back({p.x, p.y, c, v.uv.x, v.uv.y});
     }
     for (int i : mesh.indices) indices_.push_back(base + i);
   }
@@ -51,13 +47,19 @@ class RenderBatch {
   struct Rgba8 {
     std::uint8_t r, g, b, a;
   };
+  // The layout of SDL_Vertex: one stride for positions, colours and
+  // texture coordinates, which SDL's software path relies on.
+  struct Vertex {
+    float x, y;
+    Rgba8 color;
+    float u, v;
+  };
   static Rgba8 pack(Color c);
   void use(Texture* texture);
 
   RenderDevice& device_;
   Texture* texture_ = nullptr;
-  std::vector<float> xy_, uv_;
-  std::vector<Rgba8> colors_;
+  std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   int drawCalls_ = 0, triangles_ = 0;
 };

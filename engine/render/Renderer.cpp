@@ -72,9 +72,11 @@ void Renderer::render() {
   SDL_Renderer* sdl = device_->sdl();
   const Camera* cam = mainCamera();
   const Color bg = cam ? cam->backgroundColor : Color::black();
-  SDL_SetRenderDrawColor(sdl, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  SDL_RenderClear(sdl);
-  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  if (sdl) {
+    SDL_SetRenderDrawColor(sdl, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  }
   batch_->resetCounters();
 
   if (cam) {
