@@ -16,6 +16,10 @@ function(wob_test name)
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE wob_options ${A_DEPS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "WOB_LOG_QUIET=1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # Tests run quiet, with SDL's dummy video and audio drivers. The variables
+  # are set by running each test under `cmake -E env`: gtest_discover_tests
+  # flattens a list-valued ENVIRONMENT property to its first entry.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;WOB_LOG_QUIET=1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -1,6 +1,33 @@
 #include "engine/core/Input.h"
 
+#include <cctype>
+
 namespace eng {
+namespace {
+
+constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
+    "Left", "Right", "Up", "Down", "Space", "Z", "X", "Escape", "Enter", "F11"};
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::string_view keyName(Key k) {
+  const auto i = static_cast<std::size_t>(k);
+  return i < kKeyNames.size() ? kKeyNames[i] : std::string_view("?");
+}
+
+std::optional<Key> keyFromName(std::string_view name) {
+  for (std::size_t i = 0; i < kKeyNames.size(); ++i)
+    if (sameIgnoringCase(name, kKeyNames[i])) return static_cast<Key>(i);
+  return std::nullopt;
+}
 
 void Input::beginFrame() {
   down_.fill(false);

@@ -7,6 +7,8 @@
 // pointers. Pointer positions are in screen pixels, y down.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -14,6 +16,11 @@
 namespace eng {
 
 enum class Key : std::uint8_t { Left, Right, Up, Down, Space, Z, X, Escape, Enter, F11, Count };
+
+/// The key's name as input scripts and logs write it: "Left", "Space", "F11".
+std::string_view keyName(Key k);
+/// The key with this name, ignoring case; nothing for an unknown name.
+std::optional<Key> keyFromName(std::string_view name);
 
 enum class InputDevice : std::uint8_t { None, Keyboard, Mouse, Touch, Gamepad };
 

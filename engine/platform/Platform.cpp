@@ -149,6 +149,7 @@ int Platform::run() {
 
 int Platform::runHeadless() {
   HeadlessRunner runner(engine_);
+  if (beforeFrame_) runner.setBeforeFrame([this](std::int64_t f) { beforeFrame_(static_cast<long>(f)); });
   if (options_.frames >= 0) runner.run(options_.frames);
   else runner.runUntil([] { return false; }, INT64_MAX);
   return 0;
@@ -158,6 +159,7 @@ int Platform::runOffscreen() {
   for (long i = 0; i < options_.frames && !engine_.quitRequested(); ++i) {
     engine_.input().beginFrame();
     pollEvents();
+    if (beforeFrame_) beforeFrame_(i);
     engine_.frame(HeadlessRunner::kDefaultFrameTime);
     engine_.render();
   }
@@ -182,6 +184,7 @@ int Platform::runWindowed() {
   while (!engine_.quitRequested() && (options_.frames < 0 || frames < options_.frames)) {
     engine_.input().beginFrame();
     pollEvents();
+    if (beforeFrame_) beforeFrame_(frames);
     const Uint64 now = SDL_GetPerformanceCounter();
     engine_.frame(static_cast<float>(static_cast<double>(now - last) / freq));
     last = now;

@@ -46,6 +46,9 @@ class Platform {
   void addEventHandler(EventHandler handler) { handlers_.push_back(std::move(handler)); }
   /// Window lost focus, was minimised, or the app went to the background.
   void onFocusLost(std::function<void()> fn) { focusLost_.push_back(std::move(fn)); }
+  /// Called at the start of every frame, after the input's new frame began
+  /// and the events were read, with the frame's number (scripted input).
+  void setBeforeFrame(std::function<void(long frame)> fn) { beforeFrame_ = std::move(fn); }
   void onFocusGained(std::function<void()> fn) { focusGained_.push_back(std::move(fn)); }
 
   void toggleFullscreen();
@@ -72,6 +75,7 @@ class Platform {
   Engine& engine_;
   PlatformOptions options_;
   std::vector<EventHandler> handlers_;
+  std::function<void(long)> beforeFrame_;
   std::vector<std::function<void()>> focusLost_, focusGained_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

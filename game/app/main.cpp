@@ -1,7 +1,10 @@
 // Wobbleton Adventure: program entry point.
-#include "engine/core/Log.h"
+#include <string>
+#include <vector>
 
-int main() {
-  eng::log("Wobbleton Adventure");
-  return 0;
+#include "game/app/GameApp.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return RunGame(args, argv[0]);
 }

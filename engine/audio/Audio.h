@@ -1,0 +1,80 @@
+#pragma once
+// Audio: the sound device and the mixer channels the audio sources use.
+//
+// The device opens the first time something is played. Without one (no
+// sound hardware, SDL_AUDIODRIVER naming a driver that cannot start, or
+// setDeviceEnabled(false) for --headless) the game runs silently and
+// nothing else changes: clips keep their lengths and sources report
+// playing for exactly their clip's length. Whether a source is playing is
+// always measured on the engine's real-time clock (Time::realtimeSinceStartup,
+// which, like a sound card, keeps running while the game is paused), never
+// read back from the mixer, so game logic that waits for a sound to end
+// behaves the same with and without a device, and headless runs stay
+// reproducible.
+//
+// Every sound plays on its own mixer channel, so effects overlap freely;
+// more channels are added when all are busy. A looping clip loops on its
+// channel without a gap, sample for sample. The listener volume scales
+// everything (the menu's sound switch); a source's volume scales its own
+// channels only, so muting the music leaves effects audible.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Subsystem.h"
+
+namespace eng {
+
+class AudioClip;
+class AudioSource;
+class Engine;
+
+class Audio : public Subsystem {
+ public:
+  explicit Audio(Engine& engine) : engine_(engine) {}
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+  ~Audio() override;
+
+  /// With false, no device is ever opened. Call before the first sound.
+  void setDeviceEnabled(bool on) { deviceEnabled_ = on; }
+  /// Opens the device unless already tried; true when sound is heard.
+  bool ensureDevice();
+  bool hasDevice() const { return open_; }
+
+  /// Global volume from 0 to 1 over every sound.
+  void setListenerVolume(float volume);
+  float listenerVolume() const { return listenerVolume_; }
+
+  /// The clock sources measure playback on, in seconds.
+  double now() const;
+
+  /// Mixer channels in use now (for diagnostics and tests).
+  int channelsPlaying() const;
+
+  void lateFrame() override;
+
+ private:
+  friend class AudioSource;
+  struct Channel {
+    const AudioSource* owner = nullptr;
+    std::shared_ptr<const AudioClip> clip;  // kept alive while mixed
+    float scale = 1;
+  };
+
+  /// Starts a clip for this source; the channel, or -1 when silent.
+  int play(const AudioSource& owner, std::shared_ptr<const AudioClip> clip, bool loop, float scale);
+  void stop(int channel, const AudioSource& owner);
+  void stopAll(const AudioSource& owner);
+  void volumeChanged(const AudioSource& owner);
+  int freeChannel();
+  void applyVolume(int channel);
+
+  Engine& engine_;
+  bool deviceEnabled_ = true;
+  bool tried_ = false;
+  bool open_ = false;
+  float listenerVolume_ = 1;
+  std::vector<Channel> channels_;
+};
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+float seconds(Uint32 bytes, int frequency, int channels, SDL_AudioFormat format) {
+  const int bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+  if (frequency <= 0 || bytesPerFrame <= 0) return 0;
+  return static_cast<float>(static_cast<double>(bytes) / (double(frequency) * bytesPerFrame));
+}
+
+// The decoded length of a WAV file, or a negative value when it is not one.
+float wavLength(const std::string& bytes) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_AudioSpec spec;
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) return -1;
+  SDL_FreeWAV(samples);
+  return seconds(length, spec.freq, spec.channels, spec.format);
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::load(std::string_view relativePath) {
+  auto bytes = Assets::readFile(relativePath);
+  if (!bytes) {
+    logWarning("AudioClip: cannot read ", relativePath);
+    return nullptr;
+  }
+  return fromMemory(std::move(*bytes), std::string(relativePath));
+}
+
+std::shared_ptr<AudioClip> AudioClip::fromMemory(std::string bytes, std::string name) {
+  const float length = wavLength(bytes);
+  auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(bytes), std::move(name), length < 0 ? 0 : length));
+  if (length >= 0) return clip;
+  // Not a WAV file: SDL_mixer may read it, but only with an open device.
+  if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+    logWarning("AudioClip: ", clip->name(), " is not a WAV file; its length is unknown without a device");
+    return clip;
+  }
+  return clip->chunk() ? clip : nullptr;
+}
+
+AudioClip::AudioClip(std::string bytes, std::string name, float length)
+    : name_(std::move(name)), bytes_(std::move(bytes)), length_(length) {}
+
+AudioClip::~AudioClip() {
+  if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+Mix_Chunk* AudioClip::chunk() const {
+  if (chunk_ || decodeFailed_) return chunk_;
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return nullptr;  // no mixer yet
+  chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+  if (!chunk_) {
+    decodeFailed_ = true;
+    logWarning("AudioClip: cannot decode ", name_, ": ", Mix_GetError());
+    return nullptr;
+  }
+  if (length_ == 0) length_ = seconds(chunk_->alen, frequency, channels, format);
+  std::string().swap(bytes_);
+  return chunk_;
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+// What the physics world keeps for one rigid body: the Box2D body and the
+// bookkeeping that keeps it and its object in step.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/detail/BoxGeometry.h"
+
+class b2Body;
+
+namespace eng {
+class Collider2D;
+}
+
+namespace eng::detail {
+
+struct BodyState {
+  b2Body* body = nullptr;
+  std::uint32_t serial = 0;
+  bool simulated = true;
+  bool fresh = true;            ///< never synced: the first sync teleports
+  std::uint64_t chainKey = 0;   ///< the object's transform chain as last seen
+  Quat frameRotation;           ///< world rotation and scale colliders were built against
+  Vec3 frameScale{1, 1, 1};
+  std::uint32_t frameChanges = 0;
+  bool hasMoveTarget = false;
+  Vec2 moveTarget;
+  bool following = false;       ///< carries a velocity derived from a move this step
+  bool skipWriteBack = false;   ///< moved only by game code this step: the object leads
+  // A kinematic body that game code moves during the frame follows the
+  // object's path in time: the last sample, taken after the frame's updates
+  // and tweens, and the rate since the sample before.
+  bool sampled = false;
+  std::uint64_t sampleKey = 0;
+  Vec2 samplePos, sampleRate;
+  double sampleTime = 0;
+  Vec2 savedVelocity;          ///< the body's own velocity while following
+  float savedAngularVelocity = 0;
+  float massOverride = -1;
+  float lastX = 0, lastY = 0, lastAngle = 0;  ///< pose at the last sync or write-back
+  Pose boxPose;               ///< body pose the colliders' world boxes were placed with
+  bool boxValid = false;
+  std::vector<Collider2D*> colliders;        ///< attached colliders
+};
+
+}  // namespace eng::detail

@@ -1,0 +1,43 @@
+#pragma once
+// What the physics world keeps for one collider: its place in the world,
+// the Box2D fixture built for it and the settings that fixture was built
+// from (so run-time changes are noticed).
+#include <cstdint>
+
+#include "engine/physics/detail/BoxGeometry.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace eng {
+class Rigidbody2D;
+}
+
+namespace eng::detail {
+
+struct ColliderState {
+  std::uint32_t serial = 0;  ///< creation order: orders contact reports
+  bool tracked = false;      ///< takes part in contacts and queries
+  bool resolve = true;       ///< the owning body must be looked up again
+  bool dirty = true;         ///< the box must be worked out again
+  bool moved = false;        ///< the world box changed in this step
+  Rigidbody2D* owner = nullptr;
+  b2Fixture* fixture = nullptr;  ///< solid colliders only
+  b2Body* ownBody = nullptr;     ///< static body of a bodiless solid collider
+  std::uint64_t chainKey = 0;    ///< transforms between the collider and its frame
+
+  // Settings the current fixture and box were built from.
+  Vec2 builtSize, builtOffset;
+  bool builtTrigger = false;
+  float builtFriction = 0, builtBounce = 0, builtDensity = 0;
+  int layer = 0;
+
+  Obb local;        ///< box in the frame (the body, or the object for a bodiless collider)
+  Pose frame;       ///< world pose of that frame for a bodiless collider
+  Obb world;        ///< box in the world as of the last step
+  Aabb aabb;
+  int proxyAll = -1;      ///< in the tree of all colliders
+  int proxyTrigger = -1;  ///< in the tree of triggers
+};
+
+}  // namespace eng::detail

@@ -1,0 +1,677 @@
+#include "engine/physics/detail/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/ColliderState.h"
+
+namespace eng::detail {
+namespace {
+
+constexpr float kDegToRad = kPi / 180.f;
+// A kinematic body moved by game code by at most this much per step rides
+// there by velocity (carrying what stands on it); longer moves teleport.
+// Box2D moves a body at most b2_maxTranslation (2 units) per step.
+constexpr float kFollowDistance = 1.0f;
+constexpr float kFollowAngle = 0.5f;  // radians per step
+// Box2D needs boxes of some size; thinner ones are thickened to this.
+constexpr float kMinHalfExtent = b2_linearSlop;
+constexpr float kGeometryEps = 1e-5f;
+
+std::uint64_t mix(std::uint64_t h, const void* p, std::uint64_t v) {
+  h ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+// Every transform from the object up to the root: a change anywhere moves the object.
+std::uint64_t chainKeyToRoot(const GameObject& o) {
+  std::uint64_t h = 0;
+  for (const GameObject* g = &o; g; g = g->parent()) h = mix(h, g, g->transformVersion());
+  return h;
+}
+
+float wrapAngle(float a) {
+  while (a > kPi) a -= 2 * kPi;
+  while (a < -kPi) a += 2 * kPi;
+  return a;
+}
+
+Pose worldPose(const GameObject& o) { return Pose::fromAngle(o.position().xy(), o.rotation().eulerZ() * kDegToRad); }
+
+// The collider's box in the world, from its object's transform.
+Obb worldBoxOf(const GameObject& o, Vec2 offset, Vec2 size) {
+  const Vec2 center = o.transformPoint(Vec3(offset)).xy();
+  const Vec2 ex = o.transformPoint(Vec3(offset + Vec2{size.x / 2, 0})).xy() - center;
+  const Vec2 ey = o.transformPoint(Vec3(offset + Vec2{0, size.y / 2})).xy() - center;
+  Obb box{center, {ex.length(), ey.length()}};
+  if (box.half.x > 0) {
+    box.c = ex.x / box.half.x;
+    box.s = ex.y / box.half.x;
+  } else if (box.half.y > 0) {
+    box.c = ey.y / box.half.y;
+    box.s = -ey.x / box.half.y;
+  }
+  box.canonicalize();
+  return box;
+}
+
+// The inverse of place(): a world box in a frame's coordinates.
+Obb inFrame(const Pose& frame, const Obb& w) {
+  Obb local{frame.unrotate(w.center - frame.p), w.half, frame.c * w.c + frame.s * w.s,
+            frame.c * w.s - frame.s * w.c};
+  local.canonicalize();
+  return local;
+}
+
+bool componentLive(const Component& c) { return c.lifetime().alive() && c.isActiveAndEnabled(); }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), world_(b2Vec2(0, -9.81f)), contacts_(*this), tracker_(*this) {
+  std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ~0u);
+  world_.SetContactListener(&contacts_);
+  world_.SetContactFilter(&contacts_);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components normally leave first; any still here must not point into the world.
+  for (Collider2D* c : colliders_) c->world_ = nullptr;
+  for (Rigidbody2D* rb : bodies_) {
+    rb->world_ = nullptr;
+    state(*rb).body = nullptr;
+  }
+}
+
+ColliderState& PhysicsWorld::state(Collider2D& c) { return *c.state_; }
+const ColliderState& PhysicsWorld::state(const Collider2D& c) { return *c.state_; }
+BodyState& PhysicsWorld::state(Rigidbody2D& rb) { return *rb.state_; }
+bool PhysicsWorld::isTracked(const Collider2D& c) { return c.state_->tracked; }
+
+// ------------------------------------------------------------------- bodies
+
+void PhysicsWorld::addBody(Rigidbody2D& rb) {
+  BodyState& s = state(rb);
+  const Pose pose = worldPose(rb.gameObject());
+  b2BodyDef def;
+  def.type = b2_dynamicBody;
+  def.position.Set(pose.p.x, pose.p.y);
+  def.angle = std::atan2(pose.s, pose.c);
+  def.enabled = false;  // until the component is live
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
+  s.body = world_.CreateBody(&def);
+  s.serial = nextSerial_++;
+  bodies_.push_back(&rb);
+  markSubtreeForResolve(rb.gameObject());
+}
+
+void PhysicsWorld::removeBody(Rigidbody2D& rb) {
+  BodyState& s = state(rb);
+  for (Collider2D* c : s.colliders) {
+    destroyFixture(*c);
+    ColliderState& cs = state(*c);
+    cs.owner = nullptr;
+    cs.resolve = cs.dirty = true;
+  }
+  s.colliders.clear();
+  if (s.body) world_.DestroyBody(s.body);
+  s.body = nullptr;
+  std::erase(bodies_, &rb);
+  markSubtreeForResolve(rb.gameObject());
+}
+
+void PhysicsWorld::refreshBodyEnabled(Rigidbody2D& rb) {
+  BodyState& s = state(rb);
+  const bool want = componentLive(rb) && s.simulated;
+  if (!s.body || s.body->IsEnabled() == want) return;
+  if (!want)
+    for (Collider2D* c : s.colliders)
+      if (state(*c).tracked) stopTracking(*c, false);
+  s.body->SetEnabled(want);
+  if (want) {
+    s.fresh = true;  // game code may have moved it meanwhile
+    for (Collider2D* c : s.colliders) state(*c).dirty = true;
+  }
+}
+
+void PhysicsWorld::applyMass(Rigidbody2D& rb) {
+  BodyState& s = state(rb);
+  if (!s.body || s.massOverride <= 0 || s.body->GetType() != b2_dynamicBody) return;
+  b2MassData md;
+  s.body->GetMassData(&md);
+  if (md.mass > 0) md.I *= s.massOverride / md.mass;
+  md.mass = s.massOverride;
+  s.body->SetMassData(&md);
+}
+
+void PhysicsWorld::markSubtreeForResolve(GameObject& root) {
+  for (Collider2D* c : root.getComponentsInChildren<Collider2D>(true)) {
+    ColliderState& cs = state(*c);
+    cs.resolve = cs.dirty = true;
+  }
+}
+
+// ---------------------------------------------------------------- colliders
+
+void PhysicsWorld::addCollider(Collider2D& c) {
+  ColliderState& s = state(c);
+  s.serial = nextSerial_++;
+  colliders_.push_back(&c);
+}
+
+void PhysicsWorld::colliderLiveChanged(Collider2D& c, bool live) {
+  if (!live && state(c).tracked) stopTracking(c, false);
+  if (live) state(c).dirty = true;
+}
+
+void PhysicsWorld::removeCollider(Collider2D& c) {
+  ColliderState& s = state(c);
+  if (s.tracked) stopTracking(c, true);
+  // Exits held back from an earlier disable go out now, to the other side only.
+  std::vector<ContactEvent> now;
+  std::erase_if(pendingExits_, [&](ContactEvent& e) {
+    if (e.a.raw() != &c && e.b.raw() != &c) return false;
+    if (e.a.raw() == &c) e.toA = false;
+    else e.toB = false;
+    now.push_back(std::move(e));
+    return true;
+  });
+  if (!unloading_)
+    for (const ContactEvent& e : now) deliver(e);
+  destroyFixture(c);
+  if (s.owner) std::erase(state(*s.owner).colliders, &c);
+  s.owner = nullptr;
+  std::erase(colliders_, &c);
+}
+
+void PhysicsWorld::destroyFixture(Collider2D& c) {
+  ColliderState& s = state(c);
+  if (s.fixture) {
+    b2Body* body = s.fixture->GetBody();
+    body->DestroyFixture(s.fixture);
+    s.fixture = nullptr;
+    if (s.owner) applyMass(*s.owner);
+  }
+  if (s.ownBody) {
+    world_.DestroyBody(s.ownBody);
+    s.ownBody = nullptr;
+  }
+}
+
+bool PhysicsWorld::ownerActive(const Collider2D& c) const {
+  const Rigidbody2D* rb = state(c).owner;
+  return !rb || (componentLive(*rb) && rb->simulated());
+}
+
+void PhysicsWorld::startTracking(Collider2D& c) {
+  ColliderState& s = state(c);
+  s.tracked = true;
+  refreshWorldBox(c, true);
+  tracker_.insert(c);
+}
+
+void PhysicsWorld::stopTracking(Collider2D& c, bool removed) {
+  ColliderState& s = state(c);
+  s.tracked = false;
+  s.dirty = true;
+  std::vector<TriggerPair> ended;
+  tracker_.remove(c, &ended);
+  std::erase(moved_, &c);
+  s.moved = false;
+  destroyFixture(c);
+  if (unloading_) return;
+  for (const TriggerPair& p : ended) {
+    ContactEvent e = contactEvent(ContactKind::TriggerExit, p.key, p.a, p.b);
+    // Once the collider is gone its own object hears nothing more.
+    if (removed) (p.a == &c ? e.toA : e.toB) = false;
+    pendingExits_.push_back(std::move(e));
+  }
+  // A collider removed now will not be there at the next step: tell the other side now.
+  if (removed) {
+    std::vector<ContactEvent> now;
+    std::erase_if(pendingExits_, [&](ContactEvent& e) {
+      if (e.a.raw() != &c && e.b.raw() != &c) return false;
+      now.push_back(std::move(e));
+      return true;
+    });
+    for (const ContactEvent& e : now) deliver(e);
+  }
+}
+
+Rect PhysicsWorld::bounds(const Collider2D& c) const {
+  const ColliderState& s = state(c);
+  Aabb a = s.aabb;
+  if (!s.tracked) a = detail::bounds(worldBoxOf(c.gameObject(), c.offset, c.boxSize()));
+  return {a.lo.x, a.lo.y, a.hi.x - a.lo.x, a.hi.y - a.lo.y};
+}
+
+// ---------------------------------------------------------------- filtering
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+  if (a < 0 || b < 0 || a >= 32 || b >= 32) return;
+  const auto bitA = 1u << a, bitB = 1u << b;
+  if (collide) {
+    layerMatrix_[a] |= bitB;
+    layerMatrix_[b] |= bitA;
+  } else {
+    layerMatrix_[a] &= ~bitB;
+    layerMatrix_[b] &= ~bitA;
+  }
+  for (Collider2D* c : colliders_)
+    if (state(*c).fixture) state(*c).fixture->Refilter();
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+  if (a < 0 || b < 0 || a >= 32 || b >= 32) return true;
+  return (layerMatrix_[a] >> b) & 1u;
+}
+
+void PhysicsWorld::setIgnored(Collider2D& a, Collider2D& b, bool ignore) {
+  const std::uint64_t key = TriggerTracker::pairKey(a, b);
+  if (ignore) ignored_.insert(key);
+  else ignored_.erase(key);
+  for (Collider2D* c : {&a, &b})
+    if (state(*c).fixture) state(*c).fixture->Refilter();
+}
+
+bool PhysicsWorld::isIgnored(const Collider2D& a, const Collider2D& b) const {
+  return !ignored_.empty() && ignored_.count(TriggerTracker::pairKey(a, b)) > 0;
+}
+
+bool PhysicsWorld::mayTouch(const Collider2D& a, const Collider2D& b) const {
+  return layersCollide(state(a).layer, state(b).layer) && !isIgnored(a, b);
+}
+
+bool PhysicsWorld::mayTrigger(const Collider2D& a, const Collider2D& b) const {
+  const ColliderState& sa = state(a);
+  const ColliderState& sb = state(b);
+  if (!sa.tracked || !sb.tracked || (!sa.builtTrigger && !sb.builtTrigger)) return false;
+  if (sa.owner ? sa.owner == sb.owner : (!sb.owner && &a.gameObject() == &b.gameObject())) return false;
+  return mayTouch(a, b);
+}
+
+// ------------------------------------------------------------------ queries
+
+std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 p, int layerMask) const {
+  std::vector<Collider2D*> out;
+  tracker_.query(Aabb{p, p}, [&](Collider2D& c) {
+    if ((layerMask >> (state(c).layer & 31)) & 1)
+      if (contains(state(c).world, p)) out.push_back(&c);
+    return true;
+  });
+  std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return state(*x).serial < state(*y).serial; });
+  return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlapBox(Vec2 center, Vec2 size, int layerMask) const {
+  const Obb box{center, {std::fabs(size.x) / 2, std::fabs(size.y) / 2}};
+  std::vector<Collider2D*> out;
+  tracker_.query(detail::bounds(box), [&](Collider2D& c) {
+    if ((layerMask >> (state(c).layer & 31)) & 1)
+      if (overlaps(state(c).world, box, 0)) out.push_back(&c);
+    return true;
+  });
+  std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return state(*x).serial < state(*y).serial; });
+  return out;
+}
+
+RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) const {
+  RaycastHit2D best;
+  const float len = direction.length();
+  if (len <= 0 || distance < 0) return best;
+  const Vec2 dir = direction / len;
+  std::uint32_t bestSerial = 0;
+  tracker_.raycast(origin, origin + dir * distance, [&](Collider2D& c) {
+    const ColliderState& s = state(c);
+    if (!((layerMask >> (s.layer & 31)) & 1)) return;
+    float d = 0;
+    Vec2 n;
+    if (!detail::raycast(s.world, origin, dir, distance, d, n)) return;
+    if (best && (d > best.distance || (d == best.distance && s.serial > bestSerial))) return;
+    best = {&c, origin + dir * d, n, d};
+    bestSerial = s.serial;
+  });
+  return best;
+}
+
+// --------------------------------------------------------------------- step
+
+void PhysicsWorld::step(float dt) {
+  unloading_ = false;
+  syncBodies(dt);
+  syncColliders();
+  contacts_.beginStep();
+  world_.Step(dt, 8, 3);
+  contacts_.endStep();
+  writeBack();
+  refreshMovedBoxes();
+  dispatch();
+}
+
+void PhysicsWorld::lateFrame() {
+  const double now = engine_.time().frameTime;
+  for (Rigidbody2D* rb : bodies_) {
+    BodyState& s = state(*rb);
+    if (!s.body->IsEnabled() || s.body->GetType() != b2_kinematicBody) {
+      s.sampled = false;
+      continue;
+    }
+    GameObject& o = rb->gameObject();
+    const std::uint64_t key = chainKeyToRoot(o);
+    if (key == s.chainKey) {
+      // Not moved by game code since the last step: if it was, it stopped.
+      if (s.sampled && key == s.sampleKey) s.sampleRate = {};
+      continue;
+    }
+    const Vec2 p = o.position().xy();
+    s.sampleRate = s.sampled && now > s.sampleTime ? (p - s.samplePos) / static_cast<float>(now - s.sampleTime) : Vec2{};
+    s.samplePos = p;
+    s.sampleTime = now;
+    s.sampleKey = key;
+    s.sampled = true;
+  }
+}
+
+void PhysicsWorld::syncBodies(float dt) {
+  const double stepEnd = engine_.time().fixedTime;
+  for (Rigidbody2D* rb : bodies_) {
+    BodyState& s = state(*rb);
+    b2Body* b = s.body;
+    if (!b->IsEnabled()) continue;
+    GameObject& o = rb->gameObject();
+    const std::uint64_t key = chainKeyToRoot(o);
+    const bool kinematic = b->GetType() == b2_kinematicBody;
+    const b2Vec2 bp = b->GetPosition();
+    // A kinematic body moved in the frame travels to where the object will
+    // be at the end of the step at its current rate, so a tween sampled by
+    // 60 Hz frames gives a steady velocity at 50 Hz. Moved in fixedUpdate,
+    // it goes where it was put.
+    const bool onPath = kinematic && s.sampled && key == s.sampleKey;
+    const auto pathTarget = [&] {
+      return s.samplePos + s.sampleRate * static_cast<float>(std::max(0.0, stepEnd - s.sampleTime));
+    };
+    Vec2 follow;
+    float followAngle = 0;
+    bool follows = false;
+    if (key != s.chainKey || s.fresh) {
+      // Game code moved the object (or it is new): the body goes there.
+      const Quat rot = o.rotation();
+      const Vec3 scale = o.lossyScale();
+      if (!(rot == s.frameRotation) || !(scale == s.frameScale)) {
+        s.frameRotation = rot;
+        s.frameScale = scale;
+        ++s.frameChanges;
+      }
+      const Vec2 p = o.position().xy();
+      const float angle = rot.eulerZ() * kDegToRad;
+      const Vec2 target = onPath ? pathTarget() : p;
+      const Vec2 dp{target.x - bp.x, target.y - bp.y};
+      const float da = wrapAngle(angle - b->GetAngle());
+      if (!s.fresh && kinematic && dp.length() <= kFollowDistance && std::fabs(da) <= kFollowAngle) {
+        follow = dp;
+        followAngle = da;
+        follows = true;
+      } else {
+        b->SetTransform(b2Vec2(p.x, p.y), angle);
+        if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+        s.sampled = false;
+      }
+      s.chainKey = key;
+      s.fresh = false;
+      s.lastX = p.x;
+      s.lastY = p.y;
+      s.lastAngle = angle;
+    } else if (onPath) {
+      // Not moved since the last step: still on its way within this frame,
+      // or settling where it stopped.
+      const Vec2 target = pathTarget();
+      follow = {target.x - bp.x, target.y - bp.y};
+      follows = follow.x != 0 || follow.y != 0;
+      if (!follows && s.sampleRate == Vec2{}) s.sampled = false;
+    }
+    if (s.hasMoveTarget) {
+      s.hasMoveTarget = false;
+      follow += Vec2{s.moveTarget.x - bp.x, s.moveTarget.y - bp.y};
+      follows = true;
+    }
+    s.skipWriteBack = false;
+    if (follows && b->GetType() != b2_staticBody) {
+      const b2Vec2 v = b->GetLinearVelocity();
+      s.savedVelocity = {v.x, v.y};
+      s.savedAngularVelocity = b->GetAngularVelocity();
+      s.following = true;
+      // Moved by game code alone, the object stays where game code put it.
+      s.skipWriteBack = kinematic && !s.hasMoveTarget && v.x == 0 && v.y == 0 && s.savedAngularVelocity == 0;
+      b->SetLinearVelocity(b2Vec2(v.x + follow.x / dt, v.y + follow.y / dt));
+      b->SetAngularVelocity(s.savedAngularVelocity + followAngle / dt);
+    }
+  }
+}
+
+void PhysicsWorld::resolveOwner(Collider2D& c) {
+  ColliderState& s = state(c);
+  s.resolve = false;
+  Rigidbody2D* owner = c.gameObject().getComponentInParent<Rigidbody2D>();
+  if (owner == s.owner) return;
+  destroyFixture(c);
+  if (s.owner) std::erase(state(*s.owner).colliders, &c);
+  s.owner = owner;
+  if (owner) state(*owner).colliders.push_back(&c);
+  s.dirty = true;
+}
+
+std::uint64_t PhysicsWorld::colliderChainKey(Collider2D& c, bool& ownerFound) const {
+  const ColliderState& s = state(c);
+  const GameObject* stop = s.owner ? &s.owner->gameObject() : nullptr;
+  std::uint64_t h = 0;
+  ownerFound = !stop;
+  for (const GameObject* g = &c.gameObject(); g; g = g->parent()) {
+    if (g == stop) {
+      ownerFound = true;
+      break;
+    }
+    h = mix(h, g, g->transformVersion());
+  }
+  if (s.owner) h = mix(h, s.owner, state(*s.owner).frameChanges);
+  return h;
+}
+
+void PhysicsWorld::syncColliders() {
+  for (Collider2D* c : colliders_) {
+    ColliderState& s = state(*c);
+    if (!componentLive(*c)) continue;
+    if (s.resolve) resolveOwner(*c);
+    bool ownerFound = true;
+    std::uint64_t key = colliderChainKey(*c, ownerFound);
+    if (!ownerFound || (key != s.chainKey && !s.owner)) {
+      // Moved out from under its body, or a bodiless collider moved (it may
+      // have been put under a body).
+      resolveOwner(*c);
+      key = colliderChainKey(*c, ownerFound);
+    }
+    if (!ownerActive(*c)) {
+      if (s.tracked) stopTracking(*c, false);
+      continue;
+    }
+    if (key != s.chainKey) s.dirty = true;
+    s.chainKey = key;
+    const Vec2 size = c->boxSize();
+    if (!(size == s.builtSize) || !(c->offset == s.builtOffset) || c->isTrigger != s.builtTrigger ||
+        c->friction != s.builtFriction || c->bounciness != s.builtBounce || c->density != s.builtDensity)
+      s.dirty = true;
+    const int layer = c->gameObject().layer();
+    if (layer != s.layer) {
+      s.layer = layer;
+      if (s.fixture) s.fixture->Refilter();
+      if (s.tracked && !s.moved) {
+        s.moved = true;
+        moved_.push_back(c);
+      }
+    }
+    if (!s.dirty) continue;
+    rebuild(*c);
+    if (s.tracked) {
+      tracker_.update(*c);
+      refreshWorldBox(*c, true);
+    } else {
+      startTracking(*c);
+    }
+  }
+}
+
+void PhysicsWorld::rebuild(Collider2D& c) {
+  ColliderState& s = state(c);
+  s.dirty = false;
+  const Vec2 size = c.boxSize();
+  GameObject& frameObject = s.owner ? s.owner->gameObject() : c.gameObject();
+  const Pose frame = worldPose(frameObject);
+  const Obb local = inFrame(frame, worldBoxOf(c.gameObject(), c.offset, size));
+  const bool materialChanged =
+      c.friction != s.builtFriction || c.bounciness != s.builtBounce || c.density != s.builtDensity;
+  const bool shapeChanged = !local.nearlyEquals(s.local, kGeometryEps);
+  s.local = local;
+  s.builtSize = size;
+  s.builtOffset = c.offset;
+  s.builtTrigger = c.isTrigger;
+  s.builtFriction = c.friction;
+  s.builtBounce = c.bounciness;
+  s.builtDensity = c.density;
+
+  if (!s.owner) {
+    s.frame = frame;
+    if (s.ownBody) {
+      const b2Vec2 p = s.ownBody->GetPosition();
+      if (p.x != frame.p.x || p.y != frame.p.y || s.ownBody->GetAngle() != std::atan2(frame.s, frame.c))
+        s.ownBody->SetTransform(b2Vec2(frame.p.x, frame.p.y), std::atan2(frame.s, frame.c));
+    }
+  }
+  if (s.fixture && (c.isTrigger || shapeChanged || materialChanged)) destroyFixture(c);
+  if (c.isTrigger) {
+    if (s.ownBody) destroyFixture(c);
+    return;
+  }
+  if (s.fixture) return;
+
+  b2Body* body = s.owner ? state(*s.owner).body : s.ownBody;
+  if (!body) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(frame.p.x, frame.p.y);
+    def.angle = std::atan2(frame.s, frame.c);
+    s.ownBody = body = world_.CreateBody(&def);
+  }
+  b2PolygonShape shape;
+  shape.SetAsBox(std::max(local.half.x, kMinHalfExtent), std::max(local.half.y, kMinHalfExtent),
+                 b2Vec2(local.center.x, local.center.y), std::atan2(local.s, local.c));
+  b2FixtureDef def;
+  def.shape = &shape;
+  def.friction = c.friction;
+  def.restitution = c.bounciness;
+  def.density = c.density;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+  s.fixture = body->CreateFixture(&def);
+  if (s.owner) applyMass(*s.owner);
+}
+
+void PhysicsWorld::refreshWorldBox(Collider2D& c, bool force) {
+  ColliderState& s = state(c);
+  Pose frame = s.frame;
+  if (s.owner) {
+    const b2Transform& xf = state(*s.owner).body->GetTransform();
+    frame = Pose{{xf.p.x, xf.p.y}, xf.q.c, xf.q.s};
+  }
+  const Obb world = place(frame, s.local);
+  const Aabb aabb = detail::bounds(world);
+  if (!force && aabb == s.aabb && world.nearlyEquals(s.world, 0)) return;
+  s.world = world;
+  s.aabb = aabb;
+  if (s.proxyAll >= 0) tracker_.update(c);
+  if (!s.moved) {
+    s.moved = true;
+    moved_.push_back(&c);
+  }
+}
+
+void PhysicsWorld::writeBack() {
+  for (Rigidbody2D* rb : bodies_) {
+    BodyState& s = state(*rb);
+    b2Body* b = s.body;
+    if (s.following) {
+      s.following = false;
+      b->SetLinearVelocity(b2Vec2(s.savedVelocity.x, s.savedVelocity.y));
+      b->SetAngularVelocity(s.savedAngularVelocity);
+    }
+    if (!b->IsEnabled() || b->GetType() == b2_staticBody || !b->IsAwake() || s.skipWriteBack) continue;
+    const b2Vec2 p = b->GetPosition();
+    const float angle = b->GetAngle();
+    if (p.x == s.lastX && p.y == s.lastY && angle == s.lastAngle) continue;
+    GameObject& o = rb->gameObject();
+    o.setPosition({p.x, p.y, o.position().z});
+    if (angle != s.lastAngle) {
+      const Quat rot = Quat::fromEulerZ((angle - s.lastAngle) / kDegToRad) * o.rotation();
+      o.setRotation(rot);
+      s.frameRotation = o.rotation();
+    }
+    s.lastX = p.x;
+    s.lastY = p.y;
+    s.lastAngle = angle;
+    s.chainKey = chainKeyToRoot(o);
+  }
+}
+
+void PhysicsWorld::refreshMovedBoxes() {
+  for (Rigidbody2D* rb : bodies_) {
+    BodyState& s = state(*rb);
+    if (!s.body->IsEnabled()) continue;
+    const b2Transform& xf = s.body->GetTransform();
+    const Pose pose{{xf.p.x, xf.p.y}, xf.q.c, xf.q.s};
+    if (s.boxValid && pose.p == s.boxPose.p && pose.c == s.boxPose.c && pose.s == s.boxPose.s) continue;
+    s.boxPose = pose;
+    s.boxValid = true;
+    for (Collider2D* c : s.colliders)
+      if (state(*c).tracked) refreshWorldBox(*c, false);
+  }
+}
+
+void PhysicsWorld::dispatch() {
+  TriggerChanges changes;
+  tracker_.step(moved_, changes);
+  for (Collider2D* c : moved_) state(*c).moved = false;
+  moved_.clear();
+
+  std::vector<ContactEvent> events;
+  events.reserve(changes.entered.size() + changes.stayed.size() + changes.exited.size() + pendingExits_.size());
+  auto add = [&](ContactKind kind, const TriggerPair& p) {
+    events.push_back(contactEvent(kind, p.key, p.a, p.b));
+  };
+  for (const TriggerPair& p : changes.entered) add(ContactKind::TriggerEnter, p);
+  for (const TriggerPair& p : changes.stayed) add(ContactKind::TriggerStay, p);
+  const std::size_t firstExit = events.size();
+  for (const TriggerPair& p : changes.exited) add(ContactKind::TriggerExit, p);
+  for (ContactEvent& e : pendingExits_) events.push_back(std::move(e));
+  pendingExits_.clear();
+  std::stable_sort(events.begin() + static_cast<std::ptrdiff_t>(firstExit), events.end(),
+                   [](const ContactEvent& x, const ContactEvent& y) { return x.key < y.key; });
+
+  std::vector<SolidBegin> begins = contacts_.takeBegins();
+  std::sort(begins.begin(), begins.end(), [](const SolidBegin& x, const SolidBegin& y) {
+    return TriggerTracker::pairKey(*x.a, *x.b) < TriggerTracker::pairKey(*y.a, *y.b);
+  });
+  for (const SolidBegin& sb : begins) {
+    ContactEvent e = contactEvent(ContactKind::CollisionEnter, TriggerTracker::pairKey(*sb.a, *sb.b), sb.a, sb.b);
+    e.solid = sb;
+    events.push_back(std::move(e));
+  }
+  for (const ContactEvent& e : events) deliver(e);
+}
+
+}  // namespace eng::detail

@@ -1,0 +1,116 @@
+#pragma once
+// PhysicsWorld: the machinery behind Physics2D. It owns the Box2D world,
+// knows every body and collider, keeps them in step with their objects and
+// turns what happened in a step into contact reports.
+//
+// A step: bodies whose objects game code moved are moved (a short move of a
+// kinematic body becomes a velocity for the step), colliders are brought up
+// to date (owner body, box, fixture), Box2D steps, bodies write their poses
+// back, world boxes are refreshed, trigger pairs are worked out and the
+// reports are delivered. Box2D is never changed from inside its callbacks.
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include <box2d/b2_world.h>
+
+#include "engine/physics/detail/BoxGeometry.h"
+#include "engine/physics/detail/ContactDispatcher.h"
+#include "engine/physics/detail/SolidContacts.h"
+#include "engine/physics/detail/TriggerTracker.h"
+
+namespace eng {
+class Collider2D;
+class Engine;
+class GameObject;
+class Rigidbody2D;
+struct RaycastHit2D;
+}  // namespace eng
+
+namespace eng::detail {
+
+struct BodyState;
+struct ColliderState;
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld();
+
+  b2World& box2d() { return world_; }
+  const b2World& box2d() const { return world_; }
+
+  // --- bodies ---------------------------------------------------------------
+  void addBody(Rigidbody2D& rb);
+  void removeBody(Rigidbody2D& rb);
+  /// The body's component liveness or `simulated` changed.
+  void refreshBodyEnabled(Rigidbody2D& rb);
+  /// Applies a fixed mass after Box2D recomputed it.
+  void applyMass(Rigidbody2D& rb);
+
+  // --- colliders -------------------------------------------------------------
+  void addCollider(Collider2D& c);
+  void colliderLiveChanged(Collider2D& c, bool live);
+  void removeCollider(Collider2D& c);
+  static bool isTracked(const Collider2D& c);
+  Rect bounds(const Collider2D& c) const;
+
+  // --- filtering --------------------------------------------------------------
+  void setLayersCollide(int a, int b, bool collide);
+  bool layersCollide(int a, int b) const;
+  void setIgnored(Collider2D& a, Collider2D& b, bool ignore);
+  bool isIgnored(const Collider2D& a, const Collider2D& b) const;
+  /// Layers and ignore list (solid and trigger contacts).
+  bool mayTouch(const Collider2D& a, const Collider2D& b) const;
+  /// A pair the trigger tracking considers: one side a trigger, different owners.
+  bool mayTrigger(const Collider2D& a, const Collider2D& b) const;
+
+  // --- queries ----------------------------------------------------------------
+  std::vector<Collider2D*> overlapPoint(Vec2 p, int layerMask) const;
+  std::vector<Collider2D*> overlapBox(Vec2 center, Vec2 size, int layerMask) const;
+  RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) const;
+
+  // --- the step ---------------------------------------------------------------
+  void step(float dt);
+  /// After the frame's updates and tweens: samples kinematic bodies that game code moved.
+  void lateFrame();
+  /// Colliders going away with a scene send no reports.
+  void sceneUnloading() { unloading_ = true; }
+
+  static ColliderState& state(Collider2D& c);
+  static const ColliderState& state(const Collider2D& c);
+  static BodyState& state(Rigidbody2D& rb);
+
+ private:
+  void markSubtreeForResolve(GameObject& root);
+  void syncBodies(float dt);
+  void syncColliders();
+  void resolveOwner(Collider2D& c);
+  std::uint64_t colliderChainKey(Collider2D& c, bool& ownerFound) const;
+  void rebuild(Collider2D& c);
+  void destroyFixture(Collider2D& c);
+  void startTracking(Collider2D& c);
+  void stopTracking(Collider2D& c, bool removed);
+  void refreshWorldBox(Collider2D& c, bool force);
+  void writeBack();
+  void refreshMovedBoxes();
+  void dispatch();
+  bool ownerActive(const Collider2D& c) const;
+
+  Engine& engine_;
+  b2World world_;
+  SolidContacts contacts_;
+  TriggerTracker tracker_;
+  std::vector<Rigidbody2D*> bodies_;     ///< creation order
+  std::vector<Collider2D*> colliders_;   ///< creation order
+  std::vector<Collider2D*> moved_;       ///< colliders whose world box changed this step
+  std::vector<ContactEvent> pendingExits_;  ///< from colliders taken out between steps
+  std::uint32_t nextSerial_ = 1;
+  std::uint32_t layerMatrix_[32];
+  std::unordered_set<std::uint64_t> ignored_;
+  bool unloading_ = false;
+};
+
+}  // namespace eng::detail

@@ -1,0 +1,19 @@
+#pragma once
+// Moving an unusable store file out of the way, keeping it for inspection
+// instead of deleting it.
+#include <string>
+
+namespace eng {
+
+struct MoveAsideResult {
+  bool ok = false;
+  std::string aside;  // where the file went
+  std::string error;  // why it could not be moved
+};
+
+/// Renames `path` to "<path>.corrupt-<UTC time>" (adding "-2", "-3", ... when
+/// that name is taken), together with SQLite's companion files ("-wal",
+/// "-shm", "-journal"), which would otherwise be replayed into a new file.
+MoveAsideResult moveAside(const std::string& path);
+
+}  // namespace eng

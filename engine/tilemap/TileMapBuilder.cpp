@@ -1,0 +1,114 @@
+#include "engine/tilemap/TileMapBuilder.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Texture.h"
+#include "engine/tilemap/TileLayerRenderer.h"
+
+namespace eng::tilemap {
+namespace fs = std::filesystem;
+
+std::string resolveDataPath(const std::string& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return path;
+  if (auto full = Assets::resolve(path)) return *full;
+  return path;
+}
+
+eng::tmx::LoadOptions gameLoadOptions(const std::string& path) {
+  eng::tmx::LoadOptions options;
+  std::error_code ec;
+  const fs::path map = fs::weakly_canonical(fs::absolute(resolveDataPath(path), ec), ec);
+  const fs::path data = fs::weakly_canonical(fs::absolute(Assets::dataRoot(), ec), ec);
+  const auto rel = map.lexically_relative(data);
+  const bool underData = !rel.empty() && *rel.begin() != "..";
+  options.root = underData ? data.string() : map.parent_path().parent_path().string();
+  return options;
+}
+
+namespace {
+
+struct TextureSet {
+  std::vector<std::shared_ptr<Texture>> textures;
+  std::vector<std::string> paths;
+  int indexOf(const eng::tmx::Image& image) {
+    for (std::size_t i = 0; i < paths.size(); ++i)
+      if (paths[i] == image.path) return static_cast<int>(i);
+    paths.push_back(image.path);
+    textures.push_back(Texture::fromFile(image.path, image.width, image.height));
+    return static_cast<int>(paths.size() - 1);
+  }
+};
+
+void cellUv(const eng::tmx::TileRef& t, Vec2 uv[4]) {
+  const float w = static_cast<float>(t.image->width), h = static_cast<float>(t.image->height);
+  float u0 = static_cast<float>(t.source.x) / w, u1 = static_cast<float>(t.source.x + t.source.width) / w;
+  float v0 = static_cast<float>(t.source.y + t.source.height) / h, v1 = static_cast<float>(t.source.y) / h;
+  // bottom-left, bottom-right, top-right, top-left of the tile
+  Vec2 c[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  if (t.flipDiagonal) std::swap(c[1], c[3]);  // transpose about the top-left/bottom-right axis
+  if (t.flipHorizontal) {
+    std::swap(c[0], c[1]);
+    std::swap(c[2], c[3]);
+  }
+  if (t.flipVertical) {
+    std::swap(c[0], c[3]);
+    std::swap(c[1], c[2]);
+  }
+  for (int i = 0; i < 4; ++i) uv[i] = c[i];
+}
+
+}  // namespace
+
+bool buildTileLayers(Engine& engine, const eng::tmx::Map& map, GameObject& parent, int sortingOrder, float top,
+                     std::string& error) {
+  TextureSet textures;
+  int order = sortingOrder;
+  for (const eng::tmx::Layer* layer : map.tileLayers()) {
+    if (!layer->effective.visible) continue;
+    GameObject& obj = engine.createObject("TileLayer " + layer->name, &parent);
+    const float offX = layer->effective.offsetX / static_cast<float>(map.tileWidth);
+    const float offY = layer->effective.offsetY / static_cast<float>(map.tileHeight);
+    obj.setPosition({static_cast<float>(layer->tiles.originX) + offX, top - static_cast<float>(layer->tiles.originY) - offY, 0});
+    auto& renderer = obj.addComponent<TileLayerRenderer>();
+    renderer.sortingOrder = order++;
+    renderer.width = layer->tiles.width;
+    renderer.height = layer->tiles.height;
+    renderer.setColor(Color::white().withAlpha(layer->effective.opacity));
+    for (int x = 0; x < layer->tiles.width; ++x) {
+      for (int y = 0; y < layer->tiles.height; ++y) {
+        const eng::tmx::TileRef t = map.cell(*layer, x, y);
+        if (t.empty()) continue;
+        if (!t.image || t.image->width <= 0 || t.image->height <= 0) {
+          error = map.file + ": layer '" + layer->name + "': a tile's image has no size";
+          return false;
+        }
+        TileLayerRenderer::Cell cell;
+        cell.column = x;
+        cell.row = y;
+        cell.texture = textures.indexOf(*t.image);
+        cellUv(t, cell.uv);
+        renderer.cells.push_back(cell);
+        if (t.info)
+          for (const Rect& r : t.info->collisionRects()) {
+            GameObject& solid = engine.createObject("TileCollider", &obj);
+            solid.setTag("Physics");
+            solid.setLocalPosition({static_cast<float>(x), -static_cast<float>(y), 0});
+            auto& box = solid.addComponent<BoxCollider2D>();
+            const float tw = static_cast<float>(map.tileWidth), th = static_cast<float>(map.tileHeight);
+            box.size = {r.w / tw, r.h / th};
+            box.offset = {(r.x + r.w / 2) / tw, -(r.y + r.h / 2) / th};
+          }
+      }
+    }
+    renderer.textures = textures.textures;
+  }
+  return true;
+}
+
+}  // namespace eng::tilemap

@@ -1,0 +1,113 @@
+#include "game/app/GameApp.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInput.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/store/StorePath.h"
+#include "game/app/GameScenes.h"
+#include "game/app/Options.h"
+#include "game/app/RunReport.h"
+#include "game/core/GameManager.h"
+#include "game/core/Prefs.h"
+#include "game/core/StaticStrings.h"
+#include "game/level/GameAssets.h"
+#include "game/ui/GameMenusController.h"
+
+int RunGame(const std::vector<std::string>& args, const char*) {
+  std::string error;
+  const std::optional<Options> parsed = parseOptions(args, error);
+  if (!parsed) {
+    std::fprintf(stderr, "wobbleton: %s\n%s", error.c_str(), usageText());
+    return 2;
+  }
+  const Options& o = *parsed;
+  if (o.help) {
+    std::fputs(usageText(), stdout);
+    return 0;
+  }
+
+  auto store = eng::SettingsStore::open(o.storePath.empty() ? eng::defaultStorePath() : o.storePath);
+  Prefs::Use(store.get());
+  if (auto text = eng::Assets::readFile("config/deployment.json"))
+    StaticStrings::LoadDeploymentSettings(*text, "config/deployment.json");
+  GameAssets::Get().Load(eng::Assets::dataRoot());
+
+  GameManager& gm = GameManager::Instance();
+  if (o.level > 0) gm.CurrentLevel = o.level;
+
+  std::optional<eng::ScriptedInput> script;
+  if (!o.inputFile.empty()) {
+    script = eng::ScriptedInput::load(o.inputFile);
+    if (!script) {
+      std::fprintf(stderr, "wobbleton: cannot read the input script %s\n", o.inputFile.c_str());
+      return 2;
+    }
+    for (const auto& p : script->problems()) eng::logWarning(o.inputFile, ":", p.line, ": ", p.message);
+  }
+
+  int exitCode = 0;
+  {
+    eng::Engine engine;
+    engine.random().setSeed(o.seed);
+
+    SceneSettings settings;
+    settings.mapOverride = o.mapFile;
+    settings.tracePath = o.traceFile;
+    settings.onLevelFailed = [&engine, &exitCode, fromCommandLine = !o.mapFile.empty()](const std::string&) {
+      // A level that cannot be built is not started: back to the menu, or
+      // out with an error when the map came from the command line.
+      if (fromCommandLine) {
+        exitCode = 1;
+        engine.quit();
+      } else {
+        engine.loadScene("MenuScene");
+      }
+    };
+    RegisterGameScenes(engine, settings);
+    engine.loadScene(o.level > 0 || !o.mapFile.empty() ? "GameScene" : kStartupScene);
+
+    eng::PlatformOptions po;
+    po.headless = o.headless && o.screenshot.empty();
+    po.screenshotPath = o.screenshot;
+    po.frames = o.frames >= 0 ? static_cast<long>(o.frames) : (po.headless || po.offscreen() ? 600 : -1);
+    if (po.headless) engine.system<eng::Audio>().setDeviceEnabled(false);
+
+    eng::Platform platform(engine, po);
+    if (!platform.open()) {
+      std::fprintf(stderr, "wobbleton: cannot open the display or the offscreen target\n");
+      return 1;
+    }
+    eng::SdlInput sdlInput(engine.input());
+    if (!po.headless) {
+      sdlInput.startGamepads();
+      const eng::Vec2 screen = platform.screenSize();
+      sdlInput.setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+      sdlInput.setWindowSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+      platform.addEventHandler([&](const SDL_Event& e) { sdlInput.handle(e); });
+      platform.onFocusLost([] {
+        if (auto* m = GameManager::Instance().gameMenusController.get()) m->PauseGame();
+      });
+    }
+    long framesRun = 0;
+    if (script) script->setScreenSize(platform.screenSize());
+    platform.setBeforeFrame([&](long frame) {
+      framesRun = frame + 1;
+      if (script) script->apply(frame, engine.input());
+    });
+    const int runCode = platform.run();
+    if (exitCode == 0) exitCode = runCode;
+    if (!o.reportFile.empty() && !WriteRunReport(o.reportFile, BuildRunReport(engine, framesRun))) exitCode = 1;
+  }
+  Prefs::Use(nullptr);
+  return exitCode;
+}

@@ -1,0 +1,78 @@
+#include "game/app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace {
+
+bool parseInt(const std::string& s, std::int64_t& out) {
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: wobbleton [options]\n"
+         "  --level N          start at level N (1-80)\n"
+         "  --map FILE         play a TMX map file as the current level\n"
+         "  --headless         no window, no sound; runs as fast as it can\n"
+         "  --frames N         stop after N frames\n"
+         "  --screenshot FILE  write the last frame as a PNG\n"
+         "  --store PATH       settings store to use\n"
+         "  --input FILE       scripted input: lines like '120 press Right'\n"
+         "  --report FILE|-    write the final state as JSON ('-' = stdout)\n"
+         "  --trace FILE       one JSON line per physics step\n"
+         "  --seed N           random seed\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  using Setter = std::function<bool(const std::string&)>;
+  auto text = [](std::string& field) -> Setter {
+    return [&field](const std::string& v) {
+      field = v;
+      return !v.empty();
+    };
+  };
+  std::int64_t level = 0, frames = 0, seed = 0;
+  const std::map<std::string, Setter> withValue{
+      {"--level", [&](const std::string& v) { return parseInt(v, level) && level >= 1 && level <= 80; }},
+      {"--frames", [&](const std::string& v) { return parseInt(v, frames) && frames >= 0; }},
+      {"--seed", [&](const std::string& v) { return parseInt(v, seed) && seed >= 0; }},
+      {"--map", text(o.mapFile)},
+      {"--screenshot", text(o.screenshot)},
+      {"--store", text(o.storePath)},
+      {"--input", text(o.inputFile)},
+      {"--report", text(o.reportFile)},
+      {"--trace", text(o.traceFile)},
+  };
+  bool framesGiven = false, seedGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") { o.headless = true; continue; }
+    if (a == "--help" || a == "-h") { o.help = true; continue; }
+    auto it = withValue.find(a);
+    if (it == withValue.end()) {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = "option " + a + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& v = args[++i];
+    if (!it->second(v)) {
+      error = "bad value '" + v + "' for " + a;
+      return std::nullopt;
+    }
+    framesGiven |= a == "--frames";
+    seedGiven |= a == "--seed";
+  }
+  o.level = static_cast<int>(level);
+  if (framesGiven) o.frames = frames;
+  if (seedGiven) o.seed = static_cast<std::uint64_t>(seed);
+  return o;
+}

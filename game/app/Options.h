@@ -1,0 +1,38 @@
+#pragma once
+// The game's command line: its own test and debugging interface.
+//
+//   --level N          start "GameScene" at level N (1–80)
+//   --map FILE         play any TMX map as the current level
+//   --headless         no window and no sound device; same game, same step
+//   --frames N         stop after N frames
+//   --screenshot FILE  write the last frame as a PNG (offscreen when headless)
+//   --store PATH       use this settings store
+//   --input FILE       scripted input, one event per line
+//   --report FILE|-    at the end, one JSON object with the game's state
+//   --trace FILE       one JSON line per physics step with the player's state
+//   --seed N           seed of the random numbers
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+  int level = 0;  ///< 0: not given
+  std::string mapFile;
+  bool headless = false;
+  std::int64_t frames = -1;  ///< -1: run until quit
+  std::string screenshot;
+  std::string storePath;
+  std::string inputFile;
+  std::string reportFile;
+  std::string traceFile;
+  std::uint64_t seed = 20261223;
+  bool help = false;
+};
+
+/// Parses the arguments after the program name. On a bad argument returns
+/// nothing and sets `error` to a message naming it.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The usage text printed by --help.
+const char* usageText();

@@ -1,0 +1,266 @@
+#include "game/level/LevelTemplates.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteAnimator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/level/GameAssets.h"
+#include "game/level/MapLoader.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerFeetController.h"
+#include "game/player/PlayerTriggerController.h"
+
+namespace LevelTemplates {
+namespace {
+
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+
+constexpr Vec3 kCellCentre{0.5f, -0.5f, 0};
+
+/// Sorting orders of the world: background tiles, level objects, the player, items in front.
+enum Order { kOrderObjects = 0, kOrderEnemies = 5, kOrderPlayer = 10, kOrderItems = 15 };
+
+eng::SpriteRenderer& addLook(GameObject& parent, const eng::Sprite* sprite, Vec3 at, int order,
+                             const char* name = "Sprite") {
+  GameObject& look = parent.engine().createObject(name, &parent);
+  look.setLocalPosition(at);
+  auto& r = look.addComponent<eng::SpriteRenderer>(sprite);
+  r.sortingOrder = order;
+  return r;
+}
+
+void addCycle(eng::SpriteRenderer& r, std::vector<const eng::Sprite*> frames, float secondsEach) {
+  if (frames.size() < 2) return;
+  auto& anim = r.gameObject().addComponent<eng::SpriteAnimator>();
+  anim.frames = std::move(frames);
+  anim.secondsPerFrame = secondsEach;
+}
+
+eng::BoxCollider2D& addBox(GameObject& obj, Vec2 size, Vec2 offset, bool trigger) {
+  auto& box = obj.addComponent<eng::BoxCollider2D>();
+  box.size = size;
+  box.offset = offset;
+  box.isTrigger = trigger;
+  return box;
+}
+
+FrameSet frameSet(const GameAssets& a, const std::string& pose) {
+  return {ArraySprite2D{a.frames("player/normal/" + pose)}, ArraySprite2D{a.frames("player/power/" + pose)}};
+}
+
+eng::Template burst(std::string name, const eng::Sprite* sprite, eng::Color color, int count, float speed) {
+  return {std::move(name), [sprite, color, count, speed](GameObject& root) {
+            auto& b = root.addComponent<eng::ParticleBurst>();
+            b.sprite = sprite;
+            b.setColor(color);
+            b.count = count;
+            b.minSpeed = speed * 0.5f;
+            b.maxSpeed = speed;
+            b.lifetime = 0.6f;
+            b.size = 0.18f;
+            b.destroyWhenDone = true;
+            b.sortingOrder = kOrderItems + 1;
+          }};
+}
+
+/// A plain object of the given tag with a one-tile look and box.
+eng::Template plain(std::string name, std::string tag, const eng::Sprite* sprite, Vec2 box, bool trigger,
+                    int order = kOrderObjects, std::vector<const eng::Sprite*> cycle = {}) {
+  return {std::move(name), [tag, sprite, box, trigger, order, cycle](GameObject& root) {
+            root.setTag(tag);
+            auto& look = addLook(root, sprite, kCellCentre, order);
+            addCycle(look, cycle, 0.12f);
+            if (box.x > 0) addBox(root, box, {0.5f, -0.5f}, trigger);
+          }};
+}
+
+/// A zone the level builder sizes from its map rectangle.
+eng::Template zone(std::string name, std::string tag, bool trigger) {
+  return {std::move(name), [tag, trigger](GameObject& root) {
+            root.setTag(tag);
+            addBox(root, {1, 1}, {0.5f, -0.5f}, trigger);
+          }};
+}
+
+}  // namespace
+
+eng::Template Player(const GameAssets& a) {
+  // The body is 0.8 × 1.6 units before the power scales; its origin is the
+  // body's centre and the sprite hangs from it so that its feet meet the
+  // bottom of the box.
+  return {"Player", [&a](GameObject& root) {
+            eng::Engine& e = root.engine();
+            root.setTag("Player");
+            auto& body = root.addComponent<eng::Rigidbody2D>();
+            body.setFixedRotation(true);
+            body.setGravityScale(4.2f);
+            body.setMass(1);
+            auto& box = addBox(root, {0.8f, 1.6f}, {0, 0}, false);
+            box.friction = 0;  // walls must not hold a player who pushes into them
+
+            auto& look = addLook(root, a.sprite("player/normal/idle_0"), {0, -0.8f, 0}, kOrderPlayer);
+            (void)look;
+
+            GameObject& trigger = e.createObject("BodyTrigger", &root);
+            trigger.setTag("Player");
+            addBox(trigger, {0.8f, 1.6f}, {0, 0}, true);
+            trigger.addComponent<PlayerTriggerController>().player = root;
+
+            GameObject& feet = e.createObject("Feet", &root);
+            feet.setTag("PlayerFeet");
+            addBox(feet, {0.6f, 0.16f}, {0, -0.8f}, true);
+            feet.addComponent<PlayerFeetController>().player = root;
+
+            GameObject& head = e.createObject("Head", &root);
+            head.setTag("PlayerHead");
+            addBox(head, {0.5f, 0.16f}, {0, 0.8f}, true);
+
+            auto& p = root.addComponent<PlayerController>();
+            p.spriteObject = root.find("Sprite");
+            p.idleFrames = frameSet(a, "idle");
+            p.jumpFrames = frameSet(a, "jump");
+            p.squatFrames = frameSet(a, "squat");
+            p.shotFrames = frameSet(a, "shot");
+            p.dieFrames = frameSet(a, "die");
+            p.walkFrames = frameSet(a, "walk");
+            p.swimFrames = frameSet(a, "swim");
+            p.cameraColliderPrefab = CameraWall();
+            p.DiamondClip = a.sfx("diamond");
+            const eng::Color dust{0.85f, 0.8f, 0.7f, 1}, spark{1, 0.9f, 0.3f, 1};
+            p.liEffect = {
+                {"StompDust", burst("StompDust", nullptr, dust, 10, 4)},
+                {"Hit", burst("Hit", nullptr, eng::Color{1, 1, 1, 1}, 6, 3)},
+                {"CoinSparkle", burst("CoinSparkle", a.sprite("item/coin_0"), spark, 6, 3)},
+                {"CastleDoor", burst("CastleDoor", nullptr, eng::Color{1, 0.95f, 0.6f, 1}, 16, 3)},
+                {"FinishFlag", burst("FinishFlag", nullptr, spark, 18, 6)},
+                {"StompStars", burst("StompStars", a.sprite("item/star"), spark, 4, 3)},
+            };
+          }};
+}
+
+eng::Template CameraWall() {
+  return {"CameraWall", [](GameObject& root) { addBox(root, {1, 40}, {-0.5f, 0}, false).friction = 0; }};
+}
+
+eng::Template Physics() { return zone("Ground", "Physics", false); }
+
+eng::Template Coin(const GameAssets& a) {
+  return plain("Coin", "Coin", a.sprite("item/coin_0"), {0.6f, 0.6f}, true, kOrderItems, a.frames("item/coin"));
+}
+
+void Configure(MapLoader& l, const GameAssets& a) {
+  l.playerPrefab = Player(a);
+  l.physicsPrefab = Physics();
+  l.coinPrefab = Coin(a);
+  l.enemyObstaclePrefab = zone("EnemyObstacle", "EnemyObstacle", true);
+  l.trapPrefab = zone("Trap", "Trap", true);
+  l.bonusCloudsExitPrefab = zone("CloudsExit", "BonusCloudsExit", true);
+
+  // Blocks: solid boxes that look like what they are.
+  l.bonusBlockPrefab = plain("BonusBlock", "Physics", a.sprite("block/bonus_idle_0"), {1, 1}, false, kOrderObjects,
+                             a.frames("block/bonus_idle"));
+  l.hiddenBlockPrefab = plain("HiddenBlock", "Bonus_Block_Hidden", nullptr, {1, 1}, true);
+  l.destroyBlockPrefab = plain("BreakBlock", "Physics", a.sprite("block/break_normal_0"), {1, 1}, false);
+  l.standBlockPrefab = plain("StandBlock", "Physics", a.sprite("block/crumble_0"), {1, 1}, false);
+  l.trampolinePrefab = plain("Trampoline", "Physics", a.sprite("item/trampoline_0"), {1, 0.6f}, false);
+
+  l.checkpointPrefab = {"Checkpoint", [&a](GameObject& root) {
+                          root.setTag("Checkpoint");
+                          addLook(root, a.sprite("level/checkpoint_off"), {0.5f, -1, 0}, kOrderObjects);
+                          addBox(root, {0.8f, 2}, {0.5f, 0}, true);
+                        }};
+  auto pipe = [&a](std::string name, std::string tag, const char* sprite) {
+    return eng::Template{name, [&a, tag, sprite](GameObject& root) {
+                           root.setTag(tag);
+                           // A trigger on the pipe's mouth: standing on it and squatting enters.
+                           addBox(root, {1.2f, 0.4f}, {0.5f, 0.1f}, true);
+                           (void)a;
+                           (void)sprite;
+                         }};
+  };
+  l.bonusEnterPrefab = pipe("PipeEnter", "BonusEnter", "level/pipe_enter");
+  l.bonusExitPrefab = pipe("PipeExit", "BonusExit", "level/pipe_exit");
+
+  l.levelFinishPrefab = {"LevelFinish", [&a](GameObject& root) {
+                           eng::Engine& e = root.engine();
+                           root.setTag("FinishFlag");
+                           // The pole stands on the ground 7 units below the flag's fixed
+                           // height; its trigger covers the whole pole.
+                           auto& pole = addLook(root, a.sprite("level/flag_pole"), {0, -7.3f, 0}, kOrderObjects, "Pole");
+                           (void)pole;
+                           addBox(root, {0.5f, 10}, {0, -2.3f}, true);
+                           GameObject& flag = e.createObject("WavingFlag", &root);
+                           flag.setLocalPosition({0, 2.3f, 0});
+                           auto& cloth = flag.addComponent<eng::SpriteRenderer>(a.sprite("level/flag_0"));
+                           cloth.sortingOrder = kOrderObjects + 1;
+                           addCycle(cloth, a.frames("level/flag"), 0.12f);
+                           addLook(root, a.sprite("level/castle"), {15.5f, -7.3f, 0}, kOrderObjects - 1, "Castle");
+                           GameObject& text = e.createObject("FinishScoreText", &root);
+                           (void)text;
+                         }};
+
+  // Enemies wait for their behaviours; until then they stand where the map puts them.
+  auto enemy = [&a](std::string name, std::string kind) {
+    return eng::Template{name, [&a, kind](GameObject& root) {
+                           root.setTag("Enemy");
+                           auto& look = addLook(root, a.sprite("enemy/" + kind + "/walk_0"), {0.5f, -1, 0}, kOrderEnemies);
+                           addCycle(look, a.frames("enemy/" + kind + "/walk"), 0.18f);
+                           addBox(root, {0.8f, 0.8f}, {0.5f, -0.6f}, true);
+                         }};
+  };
+  l.mushroomPrefab = enemy("Worm", "worm");
+  l.snailPrefab = enemy("Snail", "snail");
+  l.turtlePrefab = enemy("Turtle", "turtle");
+  l.frogPrefab = enemy("Frog", "frog");
+  l.hedgehogPrefab = enemy("Hedgehog", "hedgehog");
+  l.spiderPrefab = enemy("Spider", "spider");
+  l.birdPrefab = enemy("Bird", "bird");
+  l.verticalBirdPrefab = enemy("VerticalBird", "vbird");
+  l.beePrefab = enemy("Bee", "bee");
+  l.flyingFishPrefab = enemy("FlyingFish", "ffish");
+  l.seaBombPrefab = enemy("SeaBomb", "seabomb");
+  l.seaFishPrefab = enemy("SeaFish", "seafish");
+  l.octopusPrefab = enemy("Octopus", "octopus");
+  l.crabPrefab = enemy("Crab", "crab");
+  l.cactusPrefab = enemy("Cactus", "cactus");
+  l.cannonPrefab = enemy("Snowman", "snowman");
+
+  auto platform = [&a](std::string name) {
+    return eng::Template{name, [&a](GameObject& root) {
+                           root.setTag("Physics");
+                           auto& body = root.addComponent<eng::Rigidbody2D>();
+                           body.setBodyType(eng::BodyType::Kinematic);
+                           addLook(root, a.sprite("level/platform"), {1.5f, -0.25f, 0}, kOrderObjects);
+                           addBox(root, {3, 0.5f}, {1.5f, -0.25f}, false);
+                         }};
+  };
+  l.verticalPlatofrmPrefab = platform("VerticalPlatform");
+  l.horizontalPlatofrmPrefab = platform("HorizontalPlatform");
+  l.gravityPlatofrmPrefab = platform("GravityPlatform");
+  l.jointPlatofrmPrefab = platform("WheelPlatform");
+  l.zigZagPlatofrmPrefab = platform("ZigZagPlatform");
+  l.quadPlatofrmPrefab = platform("BigWheelPlatform");
+  l.verticalMultiplePlatofrmPrefab = platform("ColumnPlatforms");
+
+  // Hint triggers span the view's height so the player cannot pass them by.
+  auto hint = [](std::string tag) {
+    return eng::Template{tag, [tag](GameObject& root) {
+                           root.setTag(tag);
+                           addBox(root, {1, 15}, {0.5f, -6}, true);
+                         }};
+  };
+  l.JumpTuto = hint("JumpTuto");
+  l.SitTuto = hint("SitTuto");
+  l.FireTuto = hint("FireTuto");
+  l.JumpMonsterTuto = hint("JumpMonsterTuto");
+  l.JumpBlockTuto = hint("JumpBlockTuto");
+  l.JumpKillMonsterUpTuto = hint("JumpKillMonsterUpTuto");
+}
+
+}  // namespace LevelTemplates

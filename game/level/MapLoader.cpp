@@ -1,0 +1,219 @@
+#include "game/level/MapLoader.h"
+
+#include <charconv>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/tilemap/TileMapBuilder.h"
+#include "engine/tmx/Loader.h"
+#include "game/core/Enums.h"
+#include "game/core/GameManager.h"
+#include "game/level/BonusWords.h"
+
+namespace {
+
+int decimal(const std::string& s, int fallback) {
+  int v = fallback;
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, v);
+  return ec == std::errc() && ptr == end ? v : fallback;
+}
+
+}  // namespace
+
+void MapLoader::start() {
+  CurrentMap = GameManager::Instance().CurrentLevel - 1;
+  if (auto* cam = engine().findObjectOfType<eng::Camera>()) cameraSize = cam->orthographicSize;
+  LoadMap();
+}
+
+void MapLoader::LoadMap() {
+  UnloadCurrentMap();
+  std::string path = overrideMap;
+  if (path.empty()) {
+    if (CurrentMap < 0 || static_cast<std::size_t>(CurrentMap) >= Maps.size()) {
+      lastError_ = eng::cat("level ", CurrentMap + 1, " has no map");
+      eng::logError(lastError_);
+      if (onLoadFailed) onLoadFailed(lastError_);
+      return;
+    }
+    path = Maps[static_cast<std::size_t>(CurrentMap)];
+  }
+  eng::tmx::LoadOptions options = eng::tilemap::gameLoadOptions(path);
+  eng::tmx::LoadResult result = eng::tmx::loadMap(eng::tilemap::resolveDataPath(path), options);
+  if (!result) {
+    lastError_ = result.error;
+    eng::logError("cannot build the level: ", result.error);
+    if (onLoadFailed) onLoadFailed(lastError_);
+    return;
+  }
+  lastError_.clear();
+  TiledMap = std::move(result.map);
+  std::string buildError;
+  if (!eng::tilemap::buildTileLayers(engine(), *TiledMap, gameObject(), sortingOrder, cameraSize, buildError)) {
+    lastError_ = buildError;
+    eng::logError("cannot build the level: ", buildError);
+    if (onLoadFailed) onLoadFailed(lastError_);
+    return;
+  }
+  OnMapLoaded(*TiledMap);
+}
+
+void MapLoader::UnloadCurrentMap() {
+  const std::vector<eng::GameObject*> children = gameObject().children();
+  for (eng::GameObject* c : children) engine().destroy(*c);
+}
+
+eng::GameObject* MapLoader::Place(const eng::Template& t, eng::Vec3 at) {
+  if (!t) return nullptr;
+  return &engine().instantiate(t, at);
+}
+
+void MapLoader::PlaceSized(const eng::Template& t, const eng::Rect& r) {
+  eng::GameObject* obj = Place(t, At(r));
+  if (!obj) return;
+  if (auto* box = obj->getComponent<eng::BoxCollider2D>()) {
+    box->size = {r.w, r.h};
+    box->offset = {r.w / 2, -r.h / 2};
+  }
+}
+
+const eng::Template* MapLoader::EnemyTemplate(const std::string& word, const std::string& second, int& score) const {
+  struct Entry {
+    const char* word;
+    const eng::Template MapLoader::*tmpl;
+    int score;
+  };
+  static const Entry table[] = {
+      {"cactus", &MapLoader::cactusPrefab, 100},          {"snowman", &MapLoader::cannonPrefab, 0},
+      {"worm", &MapLoader::mushroomPrefab, 100},          {"snail", &MapLoader::snailPrefab, 100},
+      {"turtle", &MapLoader::turtlePrefab, 100},          {"frog", &MapLoader::frogPrefab, 100},
+      {"hedgehog", &MapLoader::hedgehogPrefab, 100},      {"spider", &MapLoader::spiderPrefab, 100},
+      {"bird", &MapLoader::birdPrefab, 100},              {"vbird", &MapLoader::verticalBirdPrefab, 100},
+      {"bee", &MapLoader::beePrefab, 100},                {"chain", &MapLoader::chainPrefab, 0},
+      {"chain2", &MapLoader::chainLongPrefab, 0},         {"fireball", &MapLoader::fireballPrefab, 0},
+      {"saw", &MapLoader::sawPrefab, 0},                  {"ffish", &MapLoader::flyingFishPrefab, 100},
+      {"fblock", &MapLoader::fallingBlockPrefab, 0},      {"sea_bomb", &MapLoader::seaBombPrefab, 100},
+      {"sea_fish", &MapLoader::seaFishPrefab, 100},       {"octopus", &MapLoader::octopusPrefab, 100},
+      {"crab", &MapLoader::crabPrefab, 100},
+  };
+  score = 0;
+  if (word == "skeleton") {
+    score = 7000;  // counted whether or not a boss is created
+    static const eng::Template MapLoader::*bosses[] = {
+        &MapLoader::boss1Prefab, &MapLoader::boss2Prefab, &MapLoader::boss3Prefab, &MapLoader::boss4Prefab,
+        &MapLoader::boss5Prefab, &MapLoader::boss6Prefab, &MapLoader::boss7Prefab, &MapLoader::boss8Prefab};
+    const int n = decimal(second, 0);
+    if (second.size() == 1 && n >= 1 && n <= 8) return &(this->*bosses[n - 1]);
+    return nullptr;
+  }
+  for (const Entry& e : table)
+    if (word == e.word) {
+      score = e.score;
+      return &(this->*e.tmpl);
+    }
+  return nullptr;
+}
+
+void MapLoader::OnMapLoaded(const eng::tmx::Map& map) {
+  GameManager& gm = GameManager::Instance();
+  gm.maxScore = 0;
+  eng::log("map ", map.file, ": ", map.width, "x", map.height, " tiles, ", map.tilesets.size(), " tilesets, ",
+           map.layers.size(), " layers");
+
+  for (const auto& o : map.levelObjects("physics")) PlaceSized(physicsPrefab, o.rect);
+  for (const auto& o : map.levelObjects("enemies_obstacles")) PlaceSized(enemyObstaclePrefab, o.rect);
+
+  float playerZ = 0;
+  if (const auto objects = map.levelObjects("player"); !objects.empty()) {
+    if (eng::GameObject* p = Place(playerPrefab, At(objects.front().rect))) {
+      gm.player = p;
+      playerZ = p->position().z;
+    }
+  }
+
+  for (const auto& o : map.levelObjects("enemies")) {
+    int score = 0;
+    const eng::Template* t = EnemyTemplate(o.property("1"), o.property("2"), score);
+    gm.maxScore += score;
+    if (!t || !*t) continue;
+    eng::GameObject& enemy = engine().instantiate(*t, {0, 0, 0});
+    const float adjustYPos = 0;  // the enemy behaviours' own height correction joins here
+    enemy.setPosition({o.rect.x, cameraSize - o.rect.y + adjustYPos, playerZ});
+  }
+
+  // Blocks: what they hold joins their behaviours when those exist; the
+  // reachable score counts it already.
+  for (const auto& o : map.levelObjects("bonus_blocks")) {
+    Place(bonusBlockPrefab, At(o.rect));
+    gm.maxScore += BonusWordScore(o.property("1"), false);
+  }
+  for (const auto& o : map.levelObjects("hidden_blocks")) {
+    Place(hiddenBlockPrefab, At(o.rect));
+    gm.maxScore += BonusWordScore(o.property("1"), false);
+  }
+  for (const auto& o : map.levelObjects("destroyable_blocks")) {
+    Place(destroyBlockPrefab, At(o.rect));
+    if (const std::string word = o.property("2"); !word.empty()) gm.maxScore += BonusWordScore(word, true);
+  }
+  for (const auto& o : map.levelObjects("stand_destroy_blocks")) Place(standBlockPrefab, At(o.rect));
+
+  const std::pair<const char*, const eng::Template*> tutorials[] = {
+      {"JumpTutorial", &JumpTuto},           {"JumpBlockTutorial", &JumpBlockTuto},
+      {"JumpKillMonsterUpTutorial", &JumpKillMonsterUpTuto}, {"JumpMonsterTutorial", &JumpMonsterTuto},
+      {"FireTutorial", &FireTuto},           {"SitTutorial", &SitTuto}};
+  for (const auto& [layer, t] : tutorials)
+    for (const auto& o : map.levelObjects(layer)) Place(*t, At(o.rect));
+
+  for (const auto& o : map.levelObjects("coins")) {
+    Place(coinPrefab, At(o.rect));
+    gm.maxScore += 50;
+  }
+  for (const auto& o : map.levelObjects("trampoline")) Place(trampolinePrefab, At(o.rect));
+  for (const auto& o : map.levelObjects("trap")) PlaceSized(trapPrefab, o.rect);
+  for (const auto& o : map.levelObjects("checkpoint")) Place(checkpointPrefab, At(o.rect));
+
+  const auto bonusObjects = map.levelObjects("hidden_bonus_level");
+  for (const auto& o : bonusObjects) {
+    const std::string word = o.property("1");
+    const eng::Vec3 at = At(o.rect);
+    if (word == "isHiddenBonus") {
+      gm.bonusMapPosition = o.rect.x;
+      gm.mapBoundsMax = o.rect.x;
+      const std::string kind = o.property("2");
+      if (kind == "under") gm.BonusLevelType = Enums::BonusLevelType::Underground;
+      else if (kind == "cloud") gm.BonusLevelType = Enums::BonusLevelType::Clouds;
+      else if (kind == "water") gm.BonusLevelType = Enums::BonusLevelType::Water;
+    } else if (word == "enter") {
+      Place(bonusEnterPrefab, at);
+    } else if (word == "exit") {
+      Place(bonusExitPrefab, at);
+    } else if (word == "fall" || word == "clouds_enter") {
+      gm.bonusFallPosition = at.xy();
+    } else if (word == "spawn") {
+      gm.bonusSpawnPosition = at.xy();
+    } else if (word == "clouds_exit") {
+      PlaceSized(bonusCloudsExitPrefab, o.rect);
+    } else if (word == "clouds_finish") {
+      gm.bonusCloudsSpawn = at.xy();
+    }
+  }
+  if (bonusObjects.empty()) gm.mapBoundsMax = static_cast<float>(map.width);
+
+  for (const auto& o : map.levelObjects("finish")) {
+    Place(levelFinishPrefab, {o.rect.x, 0.8f, 0});
+    gm.maxScore += 2500;
+  }
+
+  const std::pair<const char*, const eng::Template*> platforms[] = {
+      {"platform_motor_big", &quadPlatofrmPrefab},   {"platform_motor", &jointPlatofrmPrefab},
+      {"platform_zigzag", &zigZagPlatofrmPrefab},    {"platform_gravity", &gravityPlatofrmPrefab},
+      {"platform_vertical", &verticalPlatofrmPrefab}, {"platform_vertical_multiple", &verticalMultiplePlatofrmPrefab}};
+  for (const auto& [layer, t] : platforms)
+    for (const auto& o : map.levelObjects(layer)) Place(*t, At(o.rect));
+  for (const auto& o : map.levelObjects("platform_horizontal")) Place(horizontalPlatofrmPrefab, At(o.rect));
+
+  gm.mapWidth = static_cast<float>(map.width);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// GameMenusController: the in-level interface of the game scene — the
+// heads-up display, the on-screen controls, the get-ready, pause,
+// store, time-out, game-over and level-finish screens and the tutorial
+// hints. The scene's one instance registers itself in the state record so
+// the player, enemies and blocks can update the display.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/core/Singleton.h"
+#include "game/ui/GameObjectTutorial.h"
+
+namespace eng {
+struct Sprite;
+class Text;
+}  // namespace eng
+
+class GameMenusController : public Singleton<GameMenusController> {
+ public:
+  static constexpr std::string_view kTypeName = "GameMenusController";
+  using Obj = eng::Handle<eng::GameObject>;
+
+  Obj GUIS, MainGUI, ControlsGUI, LoadingGUI, PauseGUI, GetReadyGUI, TimeoutGUI, GameoverGUI, StoreGUI, RateGUI;
+  Obj LevelFinishGUI, HurryUpGUI;
+  std::vector<Obj> LevelFinishStars;
+  const eng::Sprite* StarEnabledSprite = nullptr;
+  Obj PauseText, TimeoutText, GameoverText, LevelCompleteText, ScoreLevelFinishText, HighscoreText, HurryUpText;
+  Obj ScoreText, TimeText, CoinsText;
+  Obj BulletCount, BulletCoin;
+  Obj levelCompleteRestartButton, levelCompleteNextLevelButton, levelCompleteMenuButton;
+  std::vector<GameObjectTutorial> liTutorial, liUITutoActive, liHideMainGUI;
+  Obj MoveTuto;
+  Obj TextBullet;
+  eng::Text* CoinsTextText = nullptr;
+  eng::Text* TimeTextText = nullptr;
+  eng::Text* ScoreTextText = nullptr;
+
+  // --- display updates ---------------------------------------------------------
+  /// Adds to the record's score (or sets it when `reset`) and shows it.
+  void UpdateScoreText(int score, bool reset);
+  /// Adds to the record's coins (or sets them when `reset`) and shows them.
+  void UpdateCoinsText(int coins, bool reset);
+  void UpdateTimeText(int time);
+  void ShowHurryUpText();
+  void HideHurryUp();
+  void HideMainGUI();
+
+  // --- screens -------------------------------------------------------------------
+  void PauseGame();
+  void ResumeGame();
+  void ShowStoreGUI();
+  void ShowControlsGUI();
+  void StartGame();
+  void TimeoutShow();
+  void GameOverShow();
+  void LevelFinishShow(bool gameComplete);
+  void UpdateLevelFinishStars(int star);
+  void UpdateLevelFinishScoreText(int score);
+  void ShowLevelFinishHighScoreText();
+  void UpdateLevelFinishHighScoreText(const std::string& text);
+  /// Makes the level-finish buttons usable, then applies the rate-dialog rule.
+  void EnableLevelFinishButtons();
+  void LogEventAdjust(std::string_view eventName);
+
+  // --- leaving the level -------------------------------------------------------------
+  void RestartLevel();
+  void LoadNextLevel();
+  void GoToMenu();
+  void HideGUIS();
+  void ShowGUIS();
+
+  void update() override;
+
+ protected:
+  void OnAwake() override;
+};

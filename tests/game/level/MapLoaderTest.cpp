@@ -1,0 +1,140 @@
+// The level builder: what it places, where, and the map data it records.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/tmx/Loader.h"
+#include "game/core/GameManager.h"
+#include "game/level/MapLoader.h"
+
+namespace {
+
+// A map 200 tiles wide with the given object layers (pixel units, 32 px tiles).
+std::string mapWith(const std::string& objectLayers) {
+  return R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" orientation="orthogonal" renderorder="right-down" width="200" height="15" tilewidth="32" tileheight="32" infinite="0">
+)" + objectLayers + "</map>\n";
+}
+
+std::string object(int id, float x, float y, const std::string& p1 = "", const std::string& p2 = "",
+                   float w = 32, float h = 32) {
+  std::string props;
+  if (!p1.empty() || !p2.empty()) {
+    props = "<properties>";
+    if (!p1.empty()) props += "<property name=\"1\" value=\"" + p1 + "\"/>";
+    if (!p2.empty()) props += "<property name=\"2\" value=\"" + p2 + "\"/>";
+    props += "</properties>";
+  }
+  return "<object id=\"" + std::to_string(id) + "\" x=\"" + std::to_string(x * 32) + "\" y=\"" +
+         std::to_string(y * 32) + "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\">" +
+         props + "</object>";
+}
+
+std::string layer(const std::string& name, const std::string& objects) {
+  return "<objectgroup name=\"" + name + "\">" + objects + "</objectgroup>\n";
+}
+
+eng::tmx::Map load(const std::string& text) {
+  auto r = eng::tmx::loadMapFromString(text, "test.tmx");
+  EXPECT_TRUE(r) << r.error;
+  return std::move(*r.map);
+}
+
+class MapLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameManager::ResetForTests();
+    auto tagged = [](std::string name, std::string tag, bool box = false) {
+      return eng::Template{name, [tag, box](eng::GameObject& root) {
+                             root.setTag(tag);
+                             if (box) root.addComponent<eng::BoxCollider2D>().isTrigger = true;
+                           }};
+    };
+    MapLoader& l = loaderObject.addComponent<MapLoader>();
+    l.cameraSize = 7.5f;
+    l.playerPrefab = tagged("Player", "Player");
+    l.coinPrefab = tagged("Coin", "Coin");
+    l.physicsPrefab = tagged("Ground", "Physics", true);
+    l.trapPrefab = tagged("Trap", "Trap", true);
+    l.levelFinishPrefab = tagged("Finish", "FinishFlag");
+    l.bonusBlockPrefab = tagged("BonusBlock", "Bonus_Block");
+    l.hiddenBlockPrefab = tagged("HiddenBlock", "Bonus_Block_Hidden");
+    l.destroyBlockPrefab = tagged("BreakBlock", "Physics");
+    l.mushroomPrefab = tagged("Worm", "Enemy");
+    l.boss1Prefab = tagged("Boss1", "Enemy");
+    l.bonusEnterPrefab = tagged("PipeIn", "BonusEnter");
+    loader = &l;
+  }
+  eng::Engine engine;
+  eng::GameObject& loaderObject = engine.createObject("MapLoader");
+  MapLoader* loader = nullptr;
+};
+
+TEST_F(MapLoaderTest, ReachableScoreSumsEverythingPlaced) {
+  std::string coins;
+  for (int i = 0; i < 5; ++i) coins += object(10 + i, 5.f + i, 8);
+  const auto map = load(mapWith(
+      layer("coins", coins) +
+      layer("bonus_blocks", object(20, 10, 6, "coin") + object(21, 11, 6, "coin")) +
+      layer("hidden_blocks", object(30, 12, 6, "star")) +
+      layer("destroyable_blocks", object(40, 13, 6, "0", "coin")) +
+      layer("enemies", object(50, 20, 12, "worm") + object(51, 40, 12, "skeleton", "1")) +
+      layer("finish", object(60, 150, 3))));
+  loader->OnMapLoaded(map);
+  EXPECT_EQ(GameManager::Instance().maxScore, 5 * 50 + 2 * 50 + 250 + 500 + 100 + 7000 + 2500);
+  EXPECT_EQ(engine.findAllWithTag("Coin").size(), 5u);
+}
+
+TEST_F(MapLoaderTest, WordsOutsideTheTablesCreateNothingButBossesStillCount) {
+  const auto map = load(mapWith(layer("enemies", object(1, 20, 12, "skeleton", "9") + object(2, 22, 12, "dragon")) +
+                                layer("bonus_blocks", object(3, 5, 6, "pizza"))));
+  loader->OnMapLoaded(map);
+  EXPECT_EQ(GameManager::Instance().maxScore, 7000);
+  EXPECT_TRUE(engine.findAllWithTag("Enemy").empty());
+}
+
+TEST_F(MapLoaderTest, PlacesObjectsBelowTheCameraTopAndTheFlagAtAFixedHeight) {
+  const auto map = load(mapWith(layer("player", object(1, 3, 10) + object(2, 50, 10)) +
+                                layer("finish", object(3, 150, 2)) + layer("coins", object(4, 7, 4))));
+  loader->OnMapLoaded(map);
+  const GameManager& gm = GameManager::Instance();
+  ASSERT_TRUE(gm.player);
+  EXPECT_EQ(gm.player->position(), (eng::Vec3{3, 7.5f - 10, 0}));
+  EXPECT_EQ(engine.findAllWithTag("Player").size(), 1u);  // only the first object makes a player
+  EXPECT_EQ(engine.findWithTag("FinishFlag")->position(), (eng::Vec3{150, 0.8f, 0}));
+  EXPECT_EQ(engine.findWithTag("Coin")->position(), (eng::Vec3{7, 3.5f, 0}));
+}
+
+TEST_F(MapLoaderTest, SolidBoxesAreSizedFromTheirRectangles) {
+  const auto map = load(mapWith(layer("physics", object(1, 0, 13, "", "", 64 * 32, 2 * 32))));
+  loader->OnMapLoaded(map);
+  eng::GameObject* ground = engine.findWithTag("Physics");
+  ASSERT_NE(ground, nullptr);
+  const auto* box = ground->getComponent<eng::BoxCollider2D>();
+  EXPECT_EQ(box->size, (eng::Vec2{64, 2}));
+  EXPECT_EQ(box->offset, (eng::Vec2{32, -1}));
+  EXPECT_EQ(ground->position(), (eng::Vec3{0, -5.5f, 0}));
+}
+
+TEST_F(MapLoaderTest, RightBoundIsTheMapWidthOrTheBonusRoomStart) {
+  loader->OnMapLoaded(load(mapWith(layer("coins", object(1, 3, 3)))));
+  EXPECT_EQ(GameManager::Instance().mapBoundsMax, 200);
+  EXPECT_EQ(GameManager::Instance().mapWidth, 200);
+
+  GameManager::ResetForTests();
+  loader->OnMapLoaded(load(mapWith(layer(
+      "hidden_bonus_level", object(1, 180, 0, "isHiddenBonus", "water") + object(2, 182, 2, "fall") +
+                                object(3, 60, 9, "spawn") + object(4, 58, 9, "enter")))));
+  const GameManager& gm = GameManager::Instance();
+  EXPECT_EQ(gm.mapBoundsMax, 180);
+  EXPECT_EQ(gm.bonusMapPosition, 180);
+  EXPECT_EQ(gm.BonusLevelType, Enums::BonusLevelType::Water);
+  EXPECT_EQ(gm.bonusFallPosition, (eng::Vec2{182, 5.5f}));
+  EXPECT_EQ(gm.bonusSpawnPosition, (eng::Vec2{60, -1.5f}));
+  EXPECT_NE(engine.findWithTag("BonusEnter"), nullptr);
+  EXPECT_EQ(gm.mapWidth, 200);
+}
+
+}  // namespace

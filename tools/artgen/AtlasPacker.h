@@ -1,0 +1,33 @@
+#pragma once
+// Packs atlas sprites onto texture pages of at most 2048x2048.
+//
+// Shelf packing, tallest first. Every sprite gets a one-pixel copy of its
+// own edge (extrusion) and a further transparent gap, so nearest and even
+// linear sampling at the sprite's border never picks up a neighbour.
+#include <string>
+#include <vector>
+
+#include "tools/artgen/Image.h"
+#include "tools/artgen/Sprite.h"
+
+namespace art {
+
+struct Placement {
+  std::string name;
+  int page = 0, x = 0, y = 0, w = 0, h = 0;
+};
+
+struct PackedAtlas {
+  std::vector<Image> pages;
+  std::vector<Placement> placements;  // sorted by name
+};
+
+constexpr int kMaxPageSize = 2048;
+constexpr int kExtrude = 1;
+constexpr int kGap = 2;
+
+/// Packs every sprite of the book whose target is Atlas. Throws when one
+/// sprite alone does not fit a page.
+PackedAtlas packAtlas(const SpriteBook& book);
+
+}  // namespace art
