@@ -2,6 +2,7 @@
 // RenderBatch: gathers triangles that share a texture and sends them to
 // the device in one call. A change of texture (or an explicit flush)
 // sends what is gathered; draw order is the order of the calls.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,9 @@ class RenderBatch {
   RenderDevice& device() const { return device_; }
 
   /// Appends a mesh whose points `map` turns into screen pixels; a null
-  /// texture draws solid colour.
+  /// texture draws solid colour. Points are snapped to whole pixels, so
+  /// neighbouring tiles share their edges exactly (no seams) and pixel art
+  /// stays crisp.
   template <class Map>
   void add(Texture* texture, const SpriteMesh& mesh, Color color, Map&& map) {
     use(texture);
@@ -28,7 +31,7 @@ class RenderBatch {
     const int base = static_cast<int>(vertices_.size());
     for (const MeshVertex& v : mesh.vertices) {
       const Vec2 p = map(v.position);
-      vertices_.push_back({p.x, p.y, c, v.uv.x, v.uv.y});
+      vertices_.push_back({std::round(p.x), std::round(p.y), c, v.uv.x, v.uv.y});
     }
     for (int i : mesh.indices) indices_.push_back(base + i);
   }
