@@ -25,7 +25,7 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(clamp01(v) * 255.f
 
 Drawable::Drawable() : creationIndex_(g_nextDrawable++) {}
 
-Renderer::Renderer(Engine& engine) : engine_(engine) {}
+Renderer::Renderer(Engine&) {}
 Renderer::~Renderer() = default;
 
 void Renderer::setDevice(RenderDevice* device) {

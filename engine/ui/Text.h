@@ -1,5 +1,5 @@
 #pragma once
-// Text: a label drawn with a TrueType font.
+// Text: an interface label drawn with a TrueType font.
 //
 // "\n" breaks lines; the block is aligned in the element's rectangle.
 // The font size is in canvas units, so labels scale with the canvas; the
@@ -7,28 +7,33 @@
 // the colour. Each line's picture is kept until the text, size or font
 // changes. An outline or a drop shadow in `effectColor` may be added,
 // `effectDistance` canvas units away (x right, y up).
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ui/FontCache.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLines.h"
 
 namespace eng {
 
-class Texture;
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                       LowerCenter, LowerRight };
+enum class TextEffect { None, Shadow, Outline };
+
+/// Offsets, in pixels with y down, at which an outline or shadow is drawn.
+std::vector<Vec2> textEffectOffsets(TextEffect effect, Vec2 distancePixels);
+TextLines::Alignment alignmentOf(TextAlign a);
 
 class Text : public Graphic {
  public:
-  enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                     LowerCenter, LowerRight };
-  enum class Effect { None, Shadow, Outline };
+  using Align = TextAlign;
+  using Effect = TextEffect;
 
-  Text();
-  explicit Text(std::string s) : Text() { text = std::move(s); }
-  ~Text() override;
+  Text() = default;
+  explicit Text(std::string s) : text(std::move(s)) {}
 
   std::string text;
-  std::string fontPath;
+  std::string fontPath = kDefaultFontPath;
   float fontSize = 24;
   float lineSpacing = 1;
   Align alignment = Align::MiddleCenter;
@@ -42,15 +47,7 @@ class Text : public Graphic {
   void drawUi(RenderBatch& batch, const Placement& placement, float groupAlpha) override;
 
  private:
-  struct Line {
-    std::shared_ptr<Texture> texture;  ///< nullptr for an empty line
-    int width = 0, height = 0;
-  };
-  void rebuild(int pixelSize);
-  std::vector<Line> lines_;
-  int lineSkip_ = 0;
-  std::string builtText_, builtFont_;
-  int builtSize_ = -1;
+  TextLines lines_;
 };
 
 }  // namespace eng
