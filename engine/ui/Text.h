@@ -6,7 +6,8 @@
 // glyphs are rendered at the resulting pixel size, white, and tinted by
 // the colour. Each line's picture is kept until the text, size or font
 // changes. An outline or a drop shadow in `effectColor` may be added,
-// `effectDistance` canvas units away (x right, y up).
+// `effectDistance` canvas units away (x right, y up; an outline is as
+// thick as the larger of the two).
 #include <string>
 #include <vector>
 
@@ -18,10 +19,6 @@ namespace eng {
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
                        LowerCenter, LowerRight };
-enum class TextEffect { None, Shadow, Outline };
-
-/// Offsets, in pixels with y down, at which an outline or shadow is drawn.
-std::vector<Vec2> textEffectOffsets(TextEffect effect, Vec2 distancePixels);
 TextLines::Alignment alignmentOf(TextAlign a);
 
 class Text : public Graphic {
@@ -38,7 +35,7 @@ class Text : public Graphic {
   float lineSpacing = 1;
   Align alignment = Align::MiddleCenter;
   Effect effect = Effect::None;
-  Color effectColor{0, 0, 0, 0.5f};
+  Color effectColor = Color::black();
   Vec2 effectDistance{1, -1};
 
   /// Size in pixels of the laid-out text at this canvas scale (for tests and fitting).
@@ -47,6 +44,8 @@ class Text : public Graphic {
   void drawUi(RenderBatch& batch, const Placement& placement, float groupAlpha) override;
 
  private:
+  void refresh(float scale);
+  Vec2 effectPixels(float scale) const;
   TextLines lines_;
 };
 

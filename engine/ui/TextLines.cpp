@@ -11,14 +11,29 @@
 
 namespace eng {
 
-void TextLines::update(const std::string& text, const std::string& fontPath, int pixelSize) {
-  if (pixelSize_ == pixelSize && text_ == text && font_ == fontPath) return;
+namespace {
+
+std::shared_ptr<Texture> render(TTF_Font* font, const std::string& line) {
+  SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  return s ? Texture::fromSurface(s) : nullptr;
+}
+
+}  // namespace
+
+int TextLines::outlinePixels(Vec2 offset) {
+  return std::max(1, static_cast<int>(std::lround(std::max(std::abs(offset.x), std::abs(offset.y)))));
+}
+
+void TextLines::update(const std::string& text, const std::string& fontPath, int pixelSize, int outline) {
+  if (pixelSize_ == pixelSize && outline_ == outline && text_ == text && font_ == fontPath) return;
   pixelSize_ = pixelSize;
+  outline_ = outline;
   text_ = text;
   font_ = fontPath;
   lines_.clear();
   TTF_Font* font = fontFor(fontPath, pixelSize);
   if (!font) return;
+  TTF_Font* thick = outline > 0 ? fontFor(fontPath, pixelSize, outline) : nullptr;
   lineSkip_ = TTF_FontLineSkip(font);
   std::size_t pos = 0;
   while (pos <= text.size()) {
@@ -27,11 +42,12 @@ void TextLines::update(const std::string& text, const std::string& fontPath, int
     Line l;
     l.height = TTF_FontHeight(font);
     if (!line.empty()) {
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
-        l.width = s->w;
-        l.height = s->h;
-        l.texture = Texture::fromSurface(s);
+      l.texture = render(font, line);
+      if (l.texture) {
+        l.width = l.texture->width();
+        l.height = l.texture->height();
       }
+      if (thick) l.outline = render(thick, line);
     }
     lines_.push_back(std::move(l));
     pos = nl + 1;
@@ -46,25 +62,30 @@ Vec2 TextLines::size(float lineSpacing) const {
   return {w, h};
 }
 
-void TextLines::draw(RenderBatch& batch, const Rect& box, Alignment align, float lineSpacing, Color color,
-                     const std::vector<Vec2>& effectOffsets, Color effectColor) const {
-  const Vec2 block = size(lineSpacing);
+void TextLines::draw(RenderBatch& batch, const Rect& box, Alignment align, const Style& style) const {
+  const Vec2 block = size(style.lineSpacing);
   float y = align.row == 0 ? box.y : align.row == 1 ? box.y + (box.h - block.y) / 2 : box.y + box.h - block.y;
-  const float skip = static_cast<float>(lineSkip_) * lineSpacing;
+  const float skip = static_cast<float>(lineSkip_) * style.lineSpacing;
   SpriteMesh mesh;
+  // y down: the picture's top row at the top of its rectangle.
+  const auto quad = [&](Texture* t, Rect r, Color c) {
+    mesh.clear();
+    buildSimple(mesh, nullptr, r, false, true);
+    batch.add(t, mesh, c);
+  };
   for (const Line& l : lines_) {
     if (l.texture) {
       const float w = static_cast<float>(l.width);
       const float x = align.column == 0 ? box.x : align.column == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
       const Rect r{std::round(x), std::round(y), w, static_cast<float>(l.height)};
-      for (const Vec2& o : effectOffsets) {
-        mesh.clear();
-        buildSimple(mesh, nullptr, {r.x + o.x, r.y + o.y, r.w, r.h}, false, true);
-        batch.add(l.texture.get(), mesh, effectColor);
+      if (style.effect == TextEffect::Outline && l.outline) {
+        const float o = static_cast<float>(outline_);
+        quad(l.outline.get(), {r.x - o, r.y - o, static_cast<float>(l.outline->width()),
+                               static_cast<float>(l.outline->height())}, style.effectColor);
+      } else if (style.effect == TextEffect::Shadow) {
+        quad(l.texture.get(), {r.x + style.effectOffset.x, r.y + style.effectOffset.y, r.w, r.h}, style.effectColor);
       }
-      mesh.clear();
-      buildSimple(mesh, nullptr, r, false, true);  // y down: the texture's top row at the top
-      batch.add(l.texture.get(), mesh, color);
+      quad(l.texture.get(), r, style.color);
     }
     y += skip;
   }

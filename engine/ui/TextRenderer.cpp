@@ -13,15 +13,15 @@ void TextRenderer::draw(RenderBatch& batch, const CameraView& view) {
   const float pixelsPerUnit = view.screenHeight / (view.top - view.bottom);
   const int pixelSize = static_cast<int>(std::lround(fontSize * pixelsPerUnit * std::abs(gameObject().lossyScale().y)));
   if (pixelSize < 1) return;
-  lines_.update(text, fontPath, pixelSize);
+  const Vec2 d{effectDistance.x * pixelsPerUnit, -effectDistance.y * pixelsPerUnit};
+  lines_.update(text, fontPath, pixelSize, effect == TextEffect::Outline ? TextLines::outlinePixels(d) : 0);
   const Vec2 size = lines_.size(lineSpacing);
   const Vec2 at = view.worldToScreen(gameObject().position().xy());
   const TextLines::Alignment a = alignmentOf(alignment);
   const Rect box{at.x - size.x * static_cast<float>(a.column) / 2, at.y - size.y * static_cast<float>(a.row) / 2,
                  size.x, size.y};
   if (box.x > view.screenWidth || box.y > view.screenHeight || box.x + box.w < 0 || box.y + box.h < 0) return;
-  const Vec2 d{effectDistance.x * pixelsPerUnit, -effectDistance.y * pixelsPerUnit};
-  lines_.draw(batch, box, a, lineSpacing, color_, textEffectOffsets(effect, d), effectColor.withAlpha(effectColor.a * color_.a));
+  lines_.draw(batch, box, a, {lineSpacing, color_, effect, effectColor.withAlpha(effectColor.a * color_.a), d});
 }
 
 void TextRenderer::onLiveChanged(bool live) {

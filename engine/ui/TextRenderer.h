@@ -23,7 +23,7 @@ class TextRenderer : public Component, public Colorable, public Drawable {
   float lineSpacing = 1;
   TextAlign alignment = TextAlign::MiddleCenter;
   TextEffect effect = TextEffect::None;
-  Color effectColor{0, 0, 0, 0.5f};
+  Color effectColor = Color::black();
   Vec2 effectDistance{0.04f, -0.04f};  ///< world units
 
   Color color() const override { return color_; }

@@ -79,6 +79,22 @@ TEST_F(TextDraw, ColourTintsTheGlyphs) {
   EXPECT_TRUE(green);
 }
 
+TEST_F(TextDraw, OutlineSurroundsTheGlyphs) {
+  text->setColor({1, 0, 0, 1});
+  text->effect = eng::Text::Effect::Outline;
+  text->effectColor = {0, 1, 0, 1};
+  text->effectDistance = {3, -3};
+  engine.render();
+  int redLeft = 0;
+  litIn(0, 120, &redLeft);
+  int greenLeft = target.width();
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < target.width(); ++x)
+      if (target.pixel(x, y).g > 128) greenLeft = std::min(greenLeft, x);
+  EXPECT_GE(redLeft - greenLeft, 2);  // three pixels of outline, give or take antialiasing
+  EXPECT_LE(redLeft - greenLeft, 4);
+}
+
 TEST_F(TextDraw, WorldTextSitsOnItsObject) {
   text->gameObject().setActive(false);
   auto& cam = engine.createObject("Camera").addComponent<eng::Camera>();
