@@ -51,8 +51,9 @@ TEST(CommandLine, KeepsWhatItParsed) {
 
 std::string temp(const std::string& name) { return testing::TempDir() + "/wob-app-" + name; }
 
-nlohmann::json runGame(const std::string& script, std::vector<std::string> args) {
-  const std::string input = temp("input.txt"), report = temp("report.json");
+// Each run has files of its own: tests run in parallel processes.
+nlohmann::json runGame(const std::string& name, const std::string& script, std::vector<std::string> args) {
+  const std::string input = temp(name + "-input.txt"), report = temp(name + "-report.json");
   std::ofstream(input) << script;
   args.insert(args.end(), {"--headless", "--input", input, "--report", report});
   eng::Assets::setDataRoot(std::string(WOB_BUILD_DIR) + "/data");
@@ -74,7 +75,7 @@ const char* kLevel4Run =
 TEST(WholeRun, AScriptedRunFinishesLevelFourAndStoresTheResult) {
   const std::string store = temp("finish.db");
   std::remove(store.c_str());
-  const auto r = runGame(kLevel4Run, {"--level", "4", "--frames", "1200", "--store", store});
+  const auto r = runGame("finish", kLevel4Run, {"--level", "4", "--frames", "1200", "--store", store});
   ASSERT_FALSE(r.is_discarded());
   EXPECT_EQ(r["result"], "finished");
   EXPECT_EQ(r["player"]["levelFinished"], true);
@@ -90,7 +91,7 @@ TEST(WholeRun, StandingStillTheTimerRunsOutAndTheLevelIsLost) {
   const std::string store = temp("timeout.db");
   std::remove(store.c_str());
   // 400 timer units at two a second: 200 s of game time, then the death.
-  const auto r = runGame("", {"--level", "4", "--frames", "12500", "--store", store});
+  const auto r = runGame("timeout", "", {"--level", "4", "--frames", "12500", "--store", store});
   ASSERT_FALSE(r.is_discarded());
   EXPECT_EQ(r["result"], "timed out");
   EXPECT_EQ(r["player"]["time"], 0);
