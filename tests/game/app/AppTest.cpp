@@ -99,3 +99,29 @@ TEST(WholeRun, StandingStillTheTimerRunsOutAndTheLevelIsLost) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WholeRun, TheTraceHasALineForEveryPhysicsStep) {
+  const std::string store = temp("trace.db"), trace = temp("trace.jsonl");
+  std::remove(store.c_str());
+  // 300 frames at 60 Hz are 5 s, of which the get-ready intro freezes 1.6 s
+  // (from 0.4 s on): 3.4 s of game time, 170 physics steps.
+  runGame("trace", "", {"--level", "4", "--frames", "300", "--store", store, "--trace", trace});
+  std::ifstream in(trace);
+  std::string line;
+  int lines = 0;
+  nlohmann::json last;
+  while (std::getline(in, line)) {
+    last = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_FALSE(last.is_discarded()) << line;
+    ++lines;
+  }
+  EXPECT_NEAR(lines, 170, 3);
+  ASSERT_TRUE(last.contains("position"));
+  EXPECT_TRUE(last.contains("velocity"));
+  EXPECT_TRUE(last.contains("feetContact"));
+  EXPECT_TRUE(last.contains("frame"));
+}
+
+}  // namespace
