@@ -70,7 +70,6 @@ struct GameSceneParts {
     });
   }
 
-  eng::GameObject& screen(const char* name) { return *engine.find(name); }
   bool shown(const eng::Handle<eng::GameObject>& obj) const { return obj && obj->activeSelf(); }
   std::string textOf(const eng::Handle<eng::GameObject>& obj) const {
     const auto* t = obj ? obj->getComponent<eng::Text>() : nullptr;
