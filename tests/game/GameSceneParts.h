@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/GameMusicManager.h"
@@ -146,6 +147,8 @@ struct GameSceneParts {
     menus->GameoverGUI = object("GameoverGUI", false);
     menus->HurryUpGUI = object("HurryUpGUI", false);
     menus->LevelFinishGUI = object("LevelFinishGUI", false);
+    for (const char* name : {"RestartButton", "MenuButton", "NextLevelButton"})
+      engine.createObject(name, menus->LevelFinishGUI.get()).addComponent<eng::Button>().interactable = false;
     menus->MoveTuto = object("MoveTuto", false);
     menus->ScoreText = label("ScoreText");
     menus->CoinsText = label("CoinsText");
