@@ -125,6 +125,16 @@ TEST(MusicEffects, ATemporarySourceLastsTheClipsLength) {
   EXPECT_TRUE(m.effects().empty());
 }
 
+TEST(MusicEffects, ATemporarySourceGoesWithItsClipAlsoWhilePaused) {
+  MusicWorld m;
+  m.w.engine.setTimeScale(0);  // a screen stops play; its sounds still end
+  m.music.PlayHighscoreSound();
+  m.w.runner.runSeconds(GameSceneParts::kEffectSeconds - 0.05f);
+  EXPECT_EQ(m.effects(), std::vector<Clip>{m.music.highscoreClip});
+  m.w.runner.runSeconds(0.1f);
+  EXPECT_TRUE(m.effects().empty());
+}
+
 TEST(MusicEffects, LevelClearFollowsTheFlagDownSoundWhenItEnds) {
   MusicWorld m;
   m.music.PlayFlagDownSound();
