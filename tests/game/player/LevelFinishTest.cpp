@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "tests/game/GameSceneParts.h"
 
@@ -139,6 +140,48 @@ TEST_P(TinyScore, CountUpStillEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BelowForty, TinyScore, ::testing::Values(1, 7, 39, 40, 41));
+
+struct PoleCase {
+  int lifes;
+  float playerY;
+  float dx, y;  // where the player is put relative to the flag's x
+};
+
+class OnThePole : public ::testing::TestWithParam<PoleCase> {};
+
+TEST_P(OnThePole, ThePlayerIsPutOnThePoleBySizeNoHigherThanItsTop) {
+  const PoleCase c = GetParam();
+  Finish f;
+  f.p.lifes = c.lifes;
+  f.p.gameObject().setPosition({10, c.playerY, 0});
+  eng::GameObject& flag = test::trigger(f.w.engine, "FinishFlag", {10.5f, -4, 0});
+  f.p.TriggerEnter2D(flag);
+  EXPECT_FLOAT_EQ(f.p.gameObject().position().x, 10.5f + c.dx);
+  EXPECT_FLOAT_EQ(f.p.gameObject().position().y, c.y);
+  EXPECT_TRUE(f.p.rigid->isKinematic());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OnThePole,
+                         ::testing::Values(PoleCase{1, -2, -0.75f, -2}, PoleCase{2, -2, -1, -2},
+                                           PoleCase{1, 9, -0.75f, 3.25f}, PoleCase{3, 9, -1, 3.25f}));
+
+TEST(LevelFinish, TheFlagBonusTextRisesThenFades) {
+  Finish f;
+  eng::GameObject& label = f.w.engine.createObject("FinishScoreText");
+  auto& text = label.addComponent<eng::Text>();
+  label.setPosition({3, 0, 0});
+  const float y = f.p.gameObject().position().y;
+  f.p.TriggerEnter2D(test::trigger(f.w.engine, "FinishFlag", {5.5f, y + 7 - 9, 0}));
+  EXPECT_EQ(text.text, "2500");
+  EXPECT_FLOAT_EQ(label.position().x, 3);
+  EXPECT_FLOAT_EQ(label.position().y, y + 3);
+  f.w.runner.runSeconds(1.05f);
+  EXPECT_NEAR(label.position().y, y + 7, 1e-3f);
+  EXPECT_GT(text.color().a, 0.8f);
+  f.w.runner.runSeconds(0.3f);
+  EXPECT_EQ(text.color().a, 0);
+  EXPECT_EQ(text.color().r, 1);
+}
 
 TEST(LevelFinish, FlagPoleSlideCastleWalkAndFadeThenTheScoring) {
   Finish f;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/services/EventSink.h"
 #include "tests/game/GameSceneParts.h"
 
@@ -88,6 +89,20 @@ TEST(PlayerPower, SecondHitDuringTheProtectionBlinkDoesNothing) {
   EXPECT_FLOAT_EQ(scaleY(p), PlayerController::smallScale.y);
   w.runner.runSeconds(0.3f);
   EXPECT_TRUE(p.isDead) << "the trap hurts again once the blink is over";
+  EXPECT_FLOAT_EQ(p.render->color().a, 1) << "the blink ends opaque";
+}
+
+TEST(PlayerPower, TrapsAreHarmlessDuringTheStar) {
+  TestWorld w;
+  GameSceneParts scene(w);
+  PlayerController& p = w.player();
+  p.StartProtectedByStar(0);
+  test::trigger(w.engine, "Trap", p.gameObject().position());
+  w.runner.runSeconds(GameSceneParts::kStarSeconds - 0.1f);
+  EXPECT_TRUE(p.collidesWithTrap);
+  EXPECT_FALSE(p.isDead);
+  w.runner.runSeconds(0.2f);
+  EXPECT_TRUE(p.isDead) << "the star is over";
 }
 
 struct KnockBackCase {
