@@ -69,7 +69,14 @@ void GameMusicManager::PlayClip(Clip clip) {
   auto& source = temp.addComponent<eng::AudioSource>();
   source.setClip(clip);
   source.play();
-  engine().destroy(temp, clip->length());
+  // Sound plays on real time; a game-time removal would leave the object
+  // behind for as long as a screen has play stopped.
+  startSequence(RemoveAfterRealSeconds(temp, clip->length()));
+}
+
+eng::Sequence GameMusicManager::RemoveAfterRealSeconds(eng::Handle<eng::GameObject> temp, float seconds) {
+  co_await eng::WaitForSecondsRealtime{seconds};
+  if (temp) engine().destroy(*temp);
 }
 
 void GameMusicManager::PlayFlagDownSound() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 namespace eng {
 class AudioClip;
@@ -50,7 +51,8 @@ class GameMusicManager : public eng::Behaviour {
   void MuteMusic(bool mute);
 
   // --- effects -----------------------------------------------------------------------
-  /// Plays the clip once on a temporary source that removes itself after the clip.
+  /// Plays the clip once on a temporary source, removed once the clip has
+  /// played through (on real time, as sound plays, so also while paused).
   void PlayClip(Clip clip);
   void PlayCoinSound() { PlayClip(coinClip); }
   void PlayEnemyStompSound() { PlayClip(enemyStompClip); }
@@ -84,4 +86,5 @@ class GameMusicManager : public eng::Behaviour {
   /// Saves the clip and switches to it unless the star music is playing.
   void SaveAndSwitch(Clip clip);
   void SwitchTo(Clip clip);
+  eng::Sequence RemoveAfterRealSeconds(eng::Handle<eng::GameObject> temp, float seconds);
 };
