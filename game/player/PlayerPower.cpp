@@ -78,6 +78,9 @@ eng::Sequence PlayerController::GrowAnimation(bool growUp, bool shotState) {
     else newLook ? ApplySmallScales() : ApplyBigScales();
     co_await eng::WaitForSeconds{growAnimationDelay};
   }
+  growingUp = false;
+  // A death during the blink owns the body and the frame from then on.
+  if (isDead) co_return;
   if (rigid) {
     rigid->setBodyType(eng::BodyType::Dynamic);
     rigid->setVelocity(remembered);
@@ -86,7 +89,6 @@ eng::Sequence PlayerController::GrowAnimation(bool growUp, bool shotState) {
   const bool posed = currentFrameArray == &squatFrames || currentFrameArray == &shotFrames ||
                      currentFrameArray == &dieFrames;
   if (posed || (feetContact > 0 && !walkActivated)) setRendererSprite(idleFrames, 0);
-  growingUp = false;
   ResumeWalkAnimation();
 }
 

@@ -72,6 +72,20 @@ TEST(PlayerPower, LollipopWhileSmallIsBigAtOnceAndBlinksColours) {
   EXPECT_EQ(p.lifes, 3);
 }
 
+TEST(PlayerPower, ADeathDuringTheBlinkKeepsTheDeathPose) {
+  TestWorld w;
+  GameSceneParts scene(w);
+  PlayerController& p = w.player();
+  p.IncreaseLife();  // the grow blink: 0.3 s with the body hanging still
+  w.frames(3);
+  p.Die(false);
+  w.frames(30);  // past the blink's end
+  EXPECT_TRUE(p.isDead);
+  EXPECT_TRUE(p.rigid->isKinematic()) << "the blink must not hand the body back";
+  EXPECT_EQ(p.currentFrameArray, &p.dieFrames);
+  EXPECT_FALSE(p.growingUp);
+}
+
 TEST(PlayerPower, SecondHitDuringTheProtectionBlinkDoesNothing) {
   TestWorld w;
   GameSceneParts scene(w);
