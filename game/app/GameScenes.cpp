@@ -27,8 +27,10 @@ using eng::GameObject;
 /// with the map's top edge at the top of the view.
 constexpr float kOrthographicSize = 7.5f;
 
+// The art names a world's far picture "_back1" and its near one "_back2";
+// the background's first sprite is the one the near (foreground) tiles show.
 GameBackground::Pair pair(const GameAssets& a, const std::string& name) {
-  return {a.sprite(name + "_back1"), a.sprite(name + "_back2")};
+  return {a.sprite(name + "_back2"), a.sprite(name + "_back1")};
 }
 
 // Two layers of two tiles each travel with the camera; layer 1 is the far
