@@ -1,0 +1,96 @@
+#include "game/ui/HudLayout.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/StaticStrings.h"
+#include "game/ui/GameMenusController.h"
+#include "game/ui/ScreenFit.h"
+#include "game/ui/UiKit.h"
+
+#if __has_include("game/player/OnScreenControls.h")
+#include "game/player/OnScreenControls.h"
+#define WOB_HAS_ONSCREEN_CONTROLS 1
+#endif
+
+using eng::GameObject;
+using eng::Vec2;
+
+namespace {
+
+constexpr float kTop = -12;        // gap between the safe area's top and the HUD row
+constexpr float kRowHeight = 84;   // two lines of HUD text
+constexpr float kHudFont = 32;
+constexpr float kIcon = 52;
+
+// An icon and a two-line label side by side, the group's left edge at `anchorX` of the top row.
+GameObject& iconLabel(UiKit& kit, GameObject& row, const std::string& name, float anchorX, const char* icon,
+                      const std::string& text, float width) {
+  GameObject& group = kit.box(name + "Group", row, {anchorX, 1}, {0, kTop}, {width, kRowHeight});
+  GameObject& pic = kit.box(name + "Icon", group, {0, 0.5f}, {0, 0}, {kIcon, kIcon});
+  kit.image(pic, icon).raycastTarget = false;
+  GameObject& label = kit.box(name, group, {0, 0.5f}, {kIcon + 10, 0}, {width - kIcon - 10, kRowHeight});
+  kit.label(label, text, kHudFont).alignment = eng::Text::Align::MiddleLeft;
+  return label;
+}
+
+}  // namespace
+
+void BuildHud(UiKit& kit, GameObject& guis, GameMenusController& m) {
+  GameObject& main = kit.fill("MainGUI", guis);
+  m.MainGUI = main;
+
+  GameObject& controls = kit.fill("ControlsGUI", main);
+  m.ControlsGUI = controls;
+#ifdef WOB_HAS_ONSCREEN_CONTROLS
+  BuildOnScreenControls(controls, kit.assets());
+#endif
+
+  // The HUD row keeps clear of notches: it lives in the safe area.
+  GameObject& safe = kit.fill("HudSafeArea", main);
+  safe.addComponent<ScreenFit>().mode = ScreenFit::Mode::SafeArea;
+
+  GameObject& score = kit.box("ScoreText", safe, {0, 1}, {28, kTop}, {230, kRowHeight});
+  kit.label(score, std::string(StaticStrings::scoreText) + "\n0", kHudFont).alignment = eng::Text::Align::MiddleLeft;
+  m.ScoreText = score;
+
+  m.CoinsText = iconLabel(kit, safe, "CoinsText", 0.27f, "ui/hud_coin", std::string(StaticStrings::coinsText) + "\n0", 200);
+  m.TimeText = iconLabel(kit, safe, "TimeText", 0.47f, "ui/hud_clock",
+                         std::string(StaticStrings::timeText) + "\n" + std::to_string(StaticStrings::TimeForLevel), 200);
+
+  // Bullets: the count while some remain, else the price of a new one.
+  GameObject& bullets = kit.box("Bullets", safe, {0.67f, 1}, {0, kTop}, {170, kRowHeight});
+  GameObject& count = kit.fill("BulletCount", bullets);
+  GameObject& bulletIcon = kit.box("Icon", count, {0, 0.5f}, {0, 0}, {kIcon, kIcon});
+  kit.image(bulletIcon, "ui/hud_bullet").raycastTarget = false;
+  GameObject& bulletText = kit.box("TextBullet", count, {0, 0.5f}, {kIcon + 8, 0}, {100, kRowHeight});
+  kit.label(bulletText, "1", 44).alignment = eng::Text::Align::MiddleLeft;
+  m.BulletCount = count;
+  m.TextBullet = bulletText;
+
+  GameObject& price = kit.fill("BulletCoin", bullets);
+  GameObject& emptyIcon = kit.box("Icon", price, {0, 0.5f}, {0, 0}, {kIcon, kIcon});
+  kit.image(emptyIcon, "ui/hud_bullet").setColor(eng::Color::white().withAlpha(0.45f));
+  GameObject& badge = kit.box("Badge", price, {0, 0.5f}, {kIcon + 6, 0}, {98, 50});
+  kit.image(badge, "ui/panel_dark").borderScale = 0.5f;
+  GameObject& coin = kit.box("Coin", badge, {0, 0.5f}, {8, 0}, {30, 30});
+  kit.image(coin, "ui/hud_coin").raycastTarget = false;
+  GameObject& priceText = kit.box("Price", badge, {1, 0.5f}, {-10, 0}, {56, 46});
+  kit.label(priceText, "10", 30, UiKit::kGold).alignment = eng::Text::Align::MiddleRight;
+  price.setActive(false);
+  m.BulletCoin = price;
+  m.liHideMainGUI.push_back({bullets});
+
+  // Pause: a wide hit area round the round icon.
+  GameObject& pause = kit.box("PauseButton", safe, {1, 1}, {-20, -6}, {UiKit::kButtonHeight, UiKit::kButtonHeight});
+  pause.addComponent<eng::Image>().setColor(eng::Color::clear());
+  GameObject& pauseIcon = kit.box("Icon", pause, {0.5f, 0.5f}, {0, 0}, {96, 96});
+  eng::Image& icon = kit.image(pauseIcon, "ui/pause");
+  icon.raycastTarget = false;
+  auto& button = pause.addComponent<eng::Button>();
+  button.targetGraphic = &icon;
+  button.onClick.addListener([&m] { m.PauseGame(); });
+}
