@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/StaticStrings.h"
 #include "game/ui/GameMenusController.h"
@@ -25,14 +26,24 @@ constexpr float kTop = -12;        // gap between the safe area's top and the HU
 constexpr float kRowHeight = 84;   // two lines of HUD text
 constexpr float kHudFont = 32;
 constexpr float kIcon = 52;
+constexpr float kSlot = 184;       // room each of the four HUD groups needs
+constexpr float kPauseRoom = 150;  // the row stops short of the pause button
 
-// An icon and a two-line label side by side, the group's left edge at `anchorX` of the top row.
-GameObject& iconLabel(UiKit& kit, GameObject& row, const std::string& name, float anchorX, const char* icon,
-                      const std::string& text, float width) {
-  GameObject& group = kit.box(name + "Group", row, {anchorX, 1}, {0, kTop}, {width, kRowHeight});
+// One of four equal slots of the HUD row, left-aligned in it: the groups
+// sit side by side on a 4:3 screen and spread out on a wide one.
+GameObject& slot(UiKit& kit, GameObject& row, const std::string& name, int index) {
+  GameObject& o = kit.box(name, row, {index / 4.f, 0.5f}, {0, 0}, {kSlot, kRowHeight});
+  o.getComponent<eng::RectTransform>()->pivot = {0, 0.5f};
+  return o;
+}
+
+// An icon and a two-line label side by side in a slot of the row.
+GameObject& iconLabel(UiKit& kit, GameObject& row, const std::string& name, int index, const char* icon,
+                      const std::string& text) {
+  GameObject& group = slot(kit, row, name + "Group", index);
   GameObject& pic = kit.box(name + "Icon", group, {0, 0.5f}, {0, 0}, {kIcon, kIcon});
   kit.image(pic, icon).raycastTarget = false;
-  GameObject& label = kit.box(name, group, {0, 0.5f}, {kIcon + 10, 0}, {width - kIcon - 10, kRowHeight});
+  GameObject& label = kit.box(name, group, {0, 0.5f}, {kIcon + 10, 0}, {kSlot - kIcon - 10, kRowHeight});
   kit.label(label, text, kHudFont).alignment = eng::Text::Align::MiddleLeft;
   return label;
 }
@@ -51,18 +62,24 @@ void BuildHud(UiKit& kit, GameObject& guis, GameMenusController& m) {
 
   // The HUD row keeps clear of notches: it lives in the safe area.
   GameObject& safe = kit.fill("HudSafeArea", main);
-  safe.addComponent<ScreenFit>().mode = ScreenFit::Mode::SafeArea;
+  safe.addComponent<ScreenFit>();
 
-  GameObject& score = kit.box("ScoreText", safe, {0, 1}, {28, kTop}, {230, kRowHeight});
+  GameObject& row = kit.fill("HudRow", safe);
+  auto& rowRect = *row.getComponent<eng::RectTransform>();
+  rowRect.setAnchors({0, 1}, {1, 1});
+  rowRect.pivot = {0.5f, 1};
+  rowRect.setOffsetMin({24, kTop - kRowHeight});
+  rowRect.setOffsetMax({-kPauseRoom, kTop});
+
+  GameObject& score = slot(kit, row, "ScoreText", 0);
   kit.label(score, std::string(StaticStrings::scoreText) + "\n0", kHudFont).alignment = eng::Text::Align::MiddleLeft;
   m.ScoreText = score;
-
-  m.CoinsText = iconLabel(kit, safe, "CoinsText", 0.27f, "ui/hud_coin", std::string(StaticStrings::coinsText) + "\n0", 200);
-  m.TimeText = iconLabel(kit, safe, "TimeText", 0.47f, "ui/hud_clock",
-                         std::string(StaticStrings::timeText) + "\n" + std::to_string(StaticStrings::TimeForLevel), 200);
+  m.CoinsText = iconLabel(kit, row, "CoinsText", 1, "ui/hud_coin", std::string(StaticStrings::coinsText) + "\n0");
+  m.TimeText = iconLabel(kit, row, "TimeText", 2, "ui/hud_clock",
+                         std::string(StaticStrings::timeText) + "\n" + std::to_string(StaticStrings::TimeForLevel));
 
   // Bullets: the count while some remain, else the price of a new one.
-  GameObject& bullets = kit.box("Bullets", safe, {0.67f, 1}, {0, kTop}, {170, kRowHeight});
+  GameObject& bullets = slot(kit, row, "Bullets", 3);
   GameObject& count = kit.fill("BulletCount", bullets);
   GameObject& bulletIcon = kit.box("Icon", count, {0, 0.5f}, {0, 0}, {kIcon, kIcon});
   kit.image(bulletIcon, "ui/hud_bullet").raycastTarget = false;

@@ -12,6 +12,7 @@
 #include "game/core/Prefs.h"
 #include "game/core/StaticStrings.h"
 #include "game/level/GameAssets.h"
+#include "game/ui/CoverImage.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiKit.h"
 
@@ -64,12 +65,10 @@ GameObject& Build(UiKit& kit) {
   canvas.matchWidthOrHeight = 1;
   GameObject& back = kit.fill("Background", root);
   back.addComponent<eng::Image>(kit.assets().sprite("worldpage1"));
-  auto& fit = back.addComponent<ScreenFit>();
-  fit.mode = ScreenFit::Mode::Cover;
-  fit.aspect = 832.f / 480.f;
+  back.addComponent<CoverImage>();
 
   GameObject& safe = kit.fill("SafeArea", root);
-  safe.addComponent<ScreenFit>().mode = ScreenFit::Mode::SafeArea;
+  safe.addComponent<ScreenFit>();
   GameObject& title = kit.box("Title", safe, {0.5f, 1}, {0, -14}, {1000, 96});
   kit.label(title, "Wobbleton Adventure", 68, UiKit::kGold);
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/StateAnimator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,9 +14,9 @@
 #include "game/level/GameAssets.h"
 #include "game/ui/AnimateStartGame.h"
 #include "game/ui/CoinBalanceLabel.h"
+#include "game/ui/CoverImage.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/PlayOnEnable.h"
-#include "game/ui/ScreenFit.h"
 #include "game/ui/UiKit.h"
 
 using eng::GameObject;
@@ -59,13 +58,14 @@ AnimateStartGame& BuildGetReady(UiKit& kit, GameObject& guis, GameMenusControlle
   GameObject& screen = kit.fill("GetReadyGUI", guis);
   kit.shade(screen, 0.55f);
   screen.addComponent<eng::CanvasGroup>();
-  GameObject& text = kit.labelBox("GetReadyText", screen, {0, 0}, {900, 240}, "", 84, UiKit::kGold);
+  GameObject& card = kit.panel("Card", screen, {0, 0}, {720, 300}, true);
+  GameObject& text = kit.labelBox("GetReadyText", card, {0, 4}, {660, 250}, "", 80, UiKit::kGold);
   text.getComponent<eng::Text>()->lineSpacing = 1.1f;
 
   // The intro, on real time (play is frozen while it runs): the caption
-  // drops in from above the screen with a small bounce, holds, then the
+  // card drops in from above the screen with a small bounce, holds, then the
   // whole screen fades out and the level starts.
-  auto& drop = text.addComponent<eng::StateAnimator>().addState("start");
+  auto& drop = card.addComponent<eng::StateAnimator>().addState("start");
   drop.position = {{0, {0, 560, 0}}, {0.42f, {0, -24, 0}}, {0.56f, {0, 10, 0}}, {0.66f, {0, 0, 0}}};
   auto& fade = screen.addComponent<eng::StateAnimator>().addState("start");
   fade.alpha = {{0, 1}, {1.15f, 1}, {1.6f, 0}};
@@ -116,13 +116,15 @@ void BuildTimeoutAndGameOver(UiKit& kit, GameObject& guis, GameMenusController& 
   };
   const End ends[] = {
       {"TimeoutGUI", "TimeoutText", StaticStrings::timeoutText, "ui/hud_clock", &m.TimeoutGUI, &m.TimeoutText},
-      {"GameoverGUI", "GameoverText", StaticStrings::gameOverText, "ui/star_off", &m.GameoverGUI, &m.GameoverText}};
+      {"GameoverGUI", "GameoverText", StaticStrings::gameOverText, nullptr, &m.GameoverGUI, &m.GameoverText}};
   for (const End& end : ends) {
     GameObject& screen = layer(kit, guis, end.name, 0.7f);
     GameObject& panel = kit.panel("Panel", screen, {0, 0}, {660, 420});
-    GameObject& icon = kit.box("Icon", panel, {0.5f, 0.5f}, {0, 118}, {84, 84});
-    kit.image(icon, end.icon).raycastTarget = false;
-    *end.label = title(kit, panel, end.textName, 30, end.text);
+    if (end.icon) {
+      GameObject& icon = kit.box("Icon", panel, {0.5f, 0.5f}, {0, 118}, {84, 84});
+      kit.image(icon, end.icon).raycastTarget = false;
+    }
+    *end.label = title(kit, panel, end.textName, end.icon ? 30 : 70, end.text);
     kit.button("RestartButton", panel, {-145, -115}, {260, UiKit::kButtonHeight}, Colour::Green, "Restart",
                [&m] { m.RestartLevel(); });
     kit.button("MenuButton", panel, {145, -115}, {260, UiKit::kButtonHeight}, Colour::Red, "Menu",
@@ -150,7 +152,7 @@ void BuildLevelFinish(UiKit& kit, GameObject& guis, GameMenusController& m) {
   m.StarEnabledSprite = kit.assets().sprite("ui/star_on");
 
   GameObject& score = kit.labelBox("ScoreLevelFinishText", panel, {0, 10}, {640, 80},
-                                   StaticStrings::scoreLevelCompleteText, 56, UiKit::kCream);
+                                   StaticStrings::scoreLevelCompleteText, 60, UiKit::kInk, false);
   m.ScoreLevelFinishText = score;
   GameObject& best = kit.labelBox("HighscoreText", panel, {0, -62}, {640, 56}, StaticStrings::highscoreText, 38,
                                   UiKit::kGold);
@@ -208,11 +210,7 @@ GameObject& BuildLoading(UiKit& kit, GameObject& guis, GameMenusController& m) {
   screen.addComponent<eng::Image>().setColor(eng::Color::black());
   GameObject& picture = kit.fill("Background", screen);
   picture.addComponent<eng::Image>();
-  auto& fit = picture.addComponent<ScreenFit>();
-  fit.mode = ScreenFit::Mode::Cover;
-  fit.aspect = 832.f / 480.f;
-  if (const eng::Sprite* page = kit.assets().sprite("worldpage1"); page && page->rect.h > 0)
-    fit.aspect = page->rect.w / page->rect.h;
+  picture.addComponent<CoverImage>();
   GameObject& text = kit.box("LoadingText", screen, {1, 0}, {-40, 30}, {520, 100});
   kit.label(text, StaticStrings::loadingText, 64).alignment = eng::Text::Align::MiddleRight;
 

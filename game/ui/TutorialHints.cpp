@@ -24,7 +24,8 @@ constexpr Spot kPad{{0, 0}, {190, 230}};
 constexpr Spot kJump{{1, 0}, {-120, 230}};
 constexpr Spot kFire{{1, 0}, {-270, 190}};
 constexpr Spot kSquat{{1, 0}, {-400, 150}};
-constexpr Spot kPause{{1, 1}, {-75, -140}};
+// Flipped to point up, the arrow hangs from its top-right corner.
+constexpr Spot kPause{{1, 1}, {-42, -196}};
 
 // A cream speech bubble with its tail pointing down at the level below it.
 GameObject& bubble(UiKit& kit, GameObject& parent, const std::string& tag, const std::string& text,
@@ -58,7 +59,7 @@ GameObject& pointer(UiKit& kit, GameObject& safeArea, const std::string& tag, Sp
 
 void BuildTutorialHints(UiKit& kit, GameObject& guis, GameMenusController& m) {
   GameObject& hints = kit.fill("Tutorials", guis);
-  hints.addComponent<ScreenFit>().mode = ScreenFit::Mode::SafeArea;
+  hints.addComponent<ScreenFit>();
 
   const char* tap = "Tap to continue";
   const struct {
