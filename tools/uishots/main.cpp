@@ -4,8 +4,8 @@
 //   uishots --map data/levels/level1.tmx --size 1170x540 --out shots/
 //           [--level N] [--safe l,t,r,b] [--data build/data]
 //
-// Screens: hud, getready, pause, store, timeout, gameover, levelfinish
-// (mid count-up and finished), gamefinished, rate, hint, menu.
+// Screens: hud, getready, hurryup, pause, store, timeout, gameover, levelfinish
+// (mid count-up and finished), gamefinished, rate, hint, shop, menu.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   const std::vector<Shot> shots = {
       {"hud", [](GameMenusController& m) { m.UpdateScoreText(12450, true); }},
       {"getready", nullptr},
+      {"hurryup", [](GameMenusController& m) { m.ShowHurryUpText(); }},
       {"pause", [](GameMenusController& m) { m.PauseGame(); }},
       {"store", [](GameMenusController& m) { m.ShowStoreGUI(); }},
       {"timeout", [](GameMenusController& m) { m.TimeoutShow(); }},
