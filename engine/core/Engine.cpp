@@ -22,7 +22,7 @@ Engine::Engine() : previous_(g_current) { g_current = this; }
 
 Engine::~Engine() {
   // Tear the world down with the same hooks a scene unload gives.
-  for (auto& s : systems_) s.second->sceneUnloading();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->sceneUnloading();
   std::vector<GameObject*> roots;
   for (auto& o : objects_)
     if (o && !o->pendingFree_ && !o->parent()) roots.push_back(o.get());
@@ -224,12 +224,14 @@ void Engine::frame(float realDeltaSeconds) {
     Behaviour* b = behaviours_[i];
     if (b && b->live_ && b->started_) b->lateUpdate();
   }
-  for (auto& s : systems_) s.second->lateFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->lateFrame();
   endOfFrame();
 }
 
+// Subsystems are walked by index: one created during a pass (the first
+// renderer a trigger callback makes) joins the list without breaking it.
 void Engine::render() {
-  for (auto& s : systems_) s.second->render();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->render();
 }
 
 void Engine::runPendingStarts() {
@@ -259,7 +261,7 @@ void Engine::runFixedStep() {
     Behaviour* b = behaviours_[i];
     if (b && b->live_ && b->started_) b->fixedUpdate();
   }
-  for (auto& s : systems_) s.second->fixedStep(Time::kFixedDeltaTime);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixedStep(Time::kFixedDeltaTime);
   time_.inFixedStep = false;
   time_.time = time_.frameTime;
 }
@@ -483,7 +485,7 @@ void Engine::performSceneLoad(PendingScene scene) {
     logError("scene \"", scene.name, "\" is not registered; staying in \"", activeScene_, "\"");
     return;
   }
-  for (auto& s : systems_) s.second->sceneUnloading();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->sceneUnloading();
   std::vector<GameObject*> roots;
   for (auto& o : objects_)
     if (!o->pendingFree_ && !o->parent() && !o->dontDestroyOnLoad()) roots.push_back(o.get());

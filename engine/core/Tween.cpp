@@ -100,53 +100,38 @@ Tween& Tweener::moveBy(GameObject& obj, Vec3 delta, float time) {
   });
 }
 
-Tween& Tweener::moveX(GameObject& obj, float x, float time) {
+namespace {
+
+// One coordinate of the world or local position, read and written.
+struct Axis {
+  bool local;
+  int index;  // 0 = x, 1 = y
+  float get(const GameObject& o) const {
+    const Vec3 p = local ? o.localPosition() : o.position();
+    return index == 0 ? p.x : p.y;
+  }
+  void set(GameObject& o, float v) const {
+    Vec3 p = local ? o.localPosition() : o.position();
+    (index == 0 ? p.x : p.y) = v;
+    local ? o.setLocalPosition(p) : o.setPosition(p);
+  }
+};
+
+}  // namespace
+
+Tween& Tweener::moveAxis(GameObject& obj, bool local, int axis, float to, float time) {
   Handle<GameObject> h(obj);
-  return add(obj, time, [h, x]() -> Tween::Apply {
-    const float from = h->position().x;
-    return [h, from, x](float k) {
-      Vec3 p = h->position();
-      p.x = lerp(from, x, k);
-      h->setPosition(p);
-    };
+  const Axis a{local, axis};
+  return add(obj, time, [h, a, to]() -> Tween::Apply {
+    const float from = a.get(*h);
+    return [h, a, from, to](float k) { a.set(*h, lerp(from, to, k)); };
   });
 }
 
-Tween& Tweener::moveY(GameObject& obj, float y, float time) {
-  Handle<GameObject> h(obj);
-  return add(obj, time, [h, y]() -> Tween::Apply {
-    const float from = h->position().y;
-    return [h, from, y](float k) {
-      Vec3 p = h->position();
-      p.y = lerp(from, y, k);
-      h->setPosition(p);
-    };
-  });
-}
-
-Tween& Tweener::moveLocalX(GameObject& obj, float x, float time) {
-  Handle<GameObject> h(obj);
-  return add(obj, time, [h, x]() -> Tween::Apply {
-    const float from = h->localPosition().x;
-    return [h, from, x](float k) {
-      Vec3 p = h->localPosition();
-      p.x = lerp(from, x, k);
-      h->setLocalPosition(p);
-    };
-  });
-}
-
-Tween& Tweener::moveLocalY(GameObject& obj, float y, float time) {
-  Handle<GameObject> h(obj);
-  return add(obj, time, [h, y]() -> Tween::Apply {
-    const float from = h->localPosition().y;
-    return [h, from, y](float k) {
-      Vec3 p = h->localPosition();
-      p.y = lerp(from, y, k);
-      h->setLocalPosition(p);
-    };
-  });
-}
+Tween& Tweener::moveX(GameObject& obj, float x, float time) { return moveAxis(obj, false, 0, x, time); }
+Tween& Tweener::moveY(GameObject& obj, float y, float time) { return moveAxis(obj, false, 1, y, time); }
+Tween& Tweener::moveLocalX(GameObject& obj, float x, float time) { return moveAxis(obj, true, 0, x, time); }
+Tween& Tweener::moveLocalY(GameObject& obj, float y, float time) { return moveAxis(obj, true, 1, y, time); }
 
 Tween& Tweener::movePath(GameObject& obj, std::vector<Vec3> points, float time) {
   Handle<GameObject> h(obj);

@@ -113,6 +113,7 @@ class Tweener {
 
  private:
   Tween& add(GameObject& obj, float time, Tween::Begin begin);
+  Tween& moveAxis(GameObject& obj, bool local, int axis, float to, float time);
   std::vector<std::unique_ptr<Tween>> tweens_;
   TweenId nextId_ = 1;
 };

@@ -24,7 +24,6 @@ class Rigidbody2D;
 namespace detail {
 struct ColliderState;
 class PhysicsWorld;
-class TriggerTracker;
 }  // namespace detail
 
 class Collider2D : public Component {
@@ -36,7 +35,7 @@ class Collider2D : public Component {
   bool isTrigger = false;   ///< reports overlaps, never pushes
   float friction = 0.4f;
   float bounciness = 0;     ///< restitution, 0 to 1
-  float density = 1;        ///< gives the body its mass unless the body's mass is set
+  float density = 1;        ///< gives the body its mass when the body uses auto mass
 
   /// The body this collider is part of, or null for a static bodiless collider.
   Rigidbody2D* attachedRigidbody() const;
@@ -54,7 +53,6 @@ class Collider2D : public Component {
 
  private:
   friend class detail::PhysicsWorld;
-  friend class detail::TriggerTracker;
   detail::PhysicsWorld* world_ = nullptr;
   std::unique_ptr<detail::ColliderState> state_;
 };

@@ -15,8 +15,12 @@
 // included) and also with other triggers; a trigger stay comes on every
 // step after the one the contact began in, for as long as it lasts.
 // Colliders on the same body never touch each other, nor bodiless colliders
-// on the same object. Two boxes count as touching once they are closer than
-// kContactSkin, like Box2D's solid shapes.
+// on one object or on an object and its descendants. Two boxes count as
+// touching once they are closer than kContactSkin, like Box2D's solid shapes.
+//
+// A collider disabled or deactivated ends its trigger contacts at the next
+// step (both sides hear the exit); one destroyed ends them at once, and only
+// the other side hears it. Colliders going away with a scene report nothing.
 //
 // Queries see the colliders as they were at the last physics step.
 #include <memory>
@@ -52,6 +56,12 @@ class Physics2D : public Subsystem {
 
   Vec2 gravity() const;
   void setGravity(Vec2 g);
+
+  /// Continuous collision (no tunnelling of fast dynamic bodies through
+  /// static ones) costs a time-of-impact pass each step; it is off by
+  /// default, as discrete collision is enough at the game's speeds.
+  bool continuousCollision() const;
+  void setContinuousCollision(bool on);
 
   /// Whether colliders on layers a and b touch at all (solid and trigger
   /// contacts); every pair does by default.

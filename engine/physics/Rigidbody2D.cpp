@@ -51,6 +51,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
                        : type == BodyType::Static  ? b2_staticBody
                                                    : b2_dynamicBody;
   if (b->GetType() == t) return;
+  detail::PhysicsWorld::wakeTouching(*b);
   b->SetType(t);
   world_->applyMass(*this);
 }

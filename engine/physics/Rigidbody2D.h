@@ -10,9 +10,13 @@
 // The body follows the object: after each physics step a dynamic or
 // kinematic body writes its position and z rotation back to the object;
 // when game code moves the object (a tween, a teleport) the body is moved to
-// match before the next step. A kinematic body moved that way by less than a
-// unit per step gets the velocity of the move for that step, so dynamic
-// bodies resting on it ride along; a longer move is a teleport.
+// match before the next step. Dynamic and static bodies are teleported
+// there (keeping their velocity). A kinematic body moved by less than a unit
+// per step travels there by velocity during the step, so dynamic bodies
+// resting on it ride along: moved during the frame (a tween), it follows the
+// object's path at the rate the object moves; moved in fixedUpdate, it goes
+// where it was put. Its own velocity() stays what game code set, and the
+// object stays where game code put it. A longer move is a teleport.
 //
 // Angles are in degrees, angular velocity in degrees per second.
 #include <memory>
@@ -52,10 +56,11 @@ class Rigidbody2D : public Component {
   float angularDrag() const;
   void setAngularDrag(float drag);
 
+  /// 1 unless set, whatever the size of the colliders, so an impulse of
+  /// (4, 10) gives a velocity of (4, 10).
   float mass() const;
-  /// Fixes the mass; until then it comes from the colliders' density.
   void setMass(float mass);
-  /// Goes back to the mass given by the colliders' density.
+  /// From now on the mass comes from the solid colliders' area and density.
   void useAutoMass();
 
   bool fixedRotation() const;

@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -165,6 +166,17 @@ int Platform::runOffscreen() {
   return offscreen_->savePng(options_.screenshotPath) ? 0 : 1;
 }
 
+bool Platform::saveWindowPicture() {
+  int w = 0, h = 0;
+  device_->outputSize(w, h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+            IMG_SavePNG(s, options_.screenshotPath.c_str()) == 0;
+  if (!ok) logError("cannot save the window's picture to ", options_.screenshotPath, ": ", SDL_GetError());
+  if (s) SDL_FreeSurface(s);
+  return ok;
+}
+
 int Platform::runWindowed() {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -177,8 +189,9 @@ int Platform::runWindowed() {
     engine_.frame(static_cast<float>(static_cast<double>(now - last) / freq));
     last = now;
     engine_.render();
-    SDL_RenderPresent(renderer_);
     ++frames;
+    if (!options_.screenshotPath.empty() && frames == options_.frames && !saveWindowPicture()) return 1;
+    SDL_RenderPresent(renderer_);
     // Without vsync (or while minimised) hold the frame rate down.
     if ((!options_.vsync || !focused_) && options_.targetFrameRate > 0) {
       const double budget = 1.0 / options_.targetFrameRate;

@@ -10,6 +10,8 @@
 // Headless, it runs the same frames with a fixed 1/60 s frame as fast as
 // possible, with nothing opened. Offscreen (--screenshot), it draws every
 // frame with the software renderer into memory and saves the last one.
+// Create the Platform after its Engine and let it go first: it detaches
+// the Renderer from the device it closes.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -68,6 +70,7 @@ class Platform {
   void pollEvents();
   void publishScreen();
   int runWindowed();
+  bool saveWindowPicture();
   int runHeadless();
   int runOffscreen();
 

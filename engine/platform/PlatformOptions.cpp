@@ -14,6 +14,7 @@ PlatformOptions PlatformOptions::fromArgs(int argc, const char* const* argv) {
     const bool hasValue = i + 1 < argc;
     if (a == "--headless") o.headless = true;
     else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--window") o.window = true;
     else if (a == "--no-vsync") o.vsync = false;
     else if (a == "--screenshot" && hasValue) o.screenshotPath = argv[++i];
     else if (a == "--frames" && hasValue) o.frames = std::strtol(argv[++i], nullptr, 10);
@@ -32,7 +33,7 @@ PlatformOptions PlatformOptions::fromArgs(int argc, const char* const* argv) {
       o.rest.emplace_back(a);
     }
   }
-  if (o.offscreen() && o.frames < 1) o.frames = 1;
+  if (!o.screenshotPath.empty() && o.frames < 1) o.frames = 1;
   return o;
 }
 

@@ -5,6 +5,8 @@
 //                             1/60 s frames as fast as possible
 //   --screenshot FILE.png     draw offscreen (software renderer, default
 //   --frames N                window size), save frame N as PNG, exit
+//   --window                  with --screenshot: draw in the real window
+//                             and read the last frame back from it
 //   --fullscreen, --no-vsync, --size WxH
 #include <string>
 #include <vector>
@@ -19,13 +21,14 @@ struct PlatformOptions {
   long frames = -1;            ///< frames to run; -1 = until the game quits
   int width = Renderer::kDefaultWidth;
   int height = Renderer::kDefaultHeight;
+  bool window = false;         ///< --window: screenshots come from the real window
   bool fullscreen = false;
   bool vsync = true;
   int targetFrameRate = 60;
   std::string title = "Wobbleton Adventure";
   std::vector<std::string> rest;  ///< arguments not recognised here, in order
 
-  bool offscreen() const { return !screenshotPath.empty(); }
+  bool offscreen() const { return !screenshotPath.empty() && !window; }
   /// Reads the options above; unknown arguments go to `rest`.
   static PlatformOptions fromArgs(int argc, const char* const* argv);
 };

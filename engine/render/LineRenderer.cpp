@@ -1,5 +1,8 @@
 #include "engine/render/LineRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBatch.h"

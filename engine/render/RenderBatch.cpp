@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstddef>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
@@ -21,20 +22,20 @@ void RenderBatch::use(Texture* texture) {
 
 void RenderBatch::flush() {
   if (!indices_.empty()) {
-    SDL_Texture* tex = texture_ ? texture_->deviceTexture(device_) : nullptr;
-    if (!texture_ || tex) {
-      static_assert(sizeof(Rgba8) == sizeof(SDL_Color));
-      SDL_RenderGeometryRaw(device_.sdl(), tex, xy_.data(), 2 * sizeof(float),
-                            reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(SDL_Color), uv_.data(),
-                            2 * sizeof(float), static_cast<int>(colors_.size()), indices_.data(),
-                            static_cast<int>(indices_.size()), sizeof(int));
+    SDL_Texture* tex = texture_ && device_.sdl() ? texture_->deviceTexture(device_) : nullptr;
+    if (!device_.sdl()) {
+      ++drawCalls_;
+      triangles_ += static_cast<int>(indices_.size() / 3);
+    } else if (!texture_ || tex) {
+      static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+                    offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+      SDL_RenderGeometry(device_.sdl(), tex, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+                         static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
       ++drawCalls_;
       triangles_ += static_cast<int>(indices_.size() / 3);
     }
   }
-  xy_.clear();
-  uv_.clear();
-  colors_.clear();
+  vertices_.clear();
   indices_.clear();
 }
 

@@ -2,6 +2,7 @@
 // RenderBatch: gathers triangles that share a texture and sends them to
 // the device in one call. A change of texture (or an explicit flush)
 // sends what is gathered; draw order is the order of the calls.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -20,19 +21,17 @@ class RenderBatch {
   RenderDevice& device() const { return device_; }
 
   /// Appends a mesh whose points `map` turns into screen pixels; a null
-  /// texture draws solid colour.
+  /// texture draws solid colour. Points are snapped to whole pixels, so
+  /// neighbouring tiles share their edges exactly (no seams) and pixel art
+  /// stays crisp.
   template <class Map>
   void add(Texture* texture, const SpriteMesh& mesh, Color color, Map&& map) {
     use(texture);
     const Rgba8 c = pack(color);
-    const int base = static_cast<int>(colors_.size());
+    const int base = static_cast<int>(vertices_.size());
     for (const MeshVertex& v : mesh.vertices) {
       const Vec2 p = map(v.position);
-      xy_.push_back(p.x);
-      xy_.push_back(p.y);
-      uv_.push_back(v.uv.x);
-      uv_.push_back(v.uv.y);
-      colors_.push_back(c);
+      vertices_.push_back({std::round(p.x), std::round(p.y), c, v.uv.x, v.uv.y});
     }
     for (int i : mesh.indices) indices_.push_back(base + i);
   }
@@ -51,13 +50,19 @@ class RenderBatch {
   struct Rgba8 {
     std::uint8_t r, g, b, a;
   };
+  // The layout of SDL_Vertex: one stride for positions, colours and
+  // texture coordinates, which SDL's software path relies on.
+  struct Vertex {
+    float x, y;
+    Rgba8 color;
+    float u, v;
+  };
   static Rgba8 pack(Color c);
   void use(Texture* texture);
 
   RenderDevice& device_;
   Texture* texture_ = nullptr;
-  std::vector<float> xy_, uv_;
-  std::vector<Rgba8> colors_;
+  std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   int drawCalls_ = 0, triangles_ = 0;
 };

@@ -5,7 +5,7 @@
 namespace eng {
 
 void RenderDevice::outputSize(int& w, int& h) const {
-  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) w = h = 0;
+  if (!sdl_ || SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) w = h = 0;
 }
 
 }  // namespace eng

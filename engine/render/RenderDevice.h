@@ -3,7 +3,8 @@
 // that textures watch. Textures upload themselves to the device on first
 // use; when the device goes away (window closed, offscreen target freed)
 // the token dies and textures forget their stale device copies instead of
-// freeing them twice.
+// freeing them twice. A device made with no SDL renderer draws nothing
+// but still counts batches (to measure the engine's own drawing cost).
 #include <memory>
 
 struct SDL_Renderer;

@@ -25,7 +25,7 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(clamp01(v) * 255.f
 
 Drawable::Drawable() : creationIndex_(g_nextDrawable++) {}
 
-Renderer::Renderer(Engine& engine) : engine_(engine) {}
+Renderer::Renderer(Engine&) {}
 Renderer::~Renderer() = default;
 
 void Renderer::setDevice(RenderDevice* device) {
@@ -72,9 +72,11 @@ void Renderer::render() {
   SDL_Renderer* sdl = device_->sdl();
   const Camera* cam = mainCamera();
   const Color bg = cam ? cam->backgroundColor : Color::black();
-  SDL_SetRenderDrawColor(sdl, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  SDL_RenderClear(sdl);
-  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  if (sdl) {
+    SDL_SetRenderDrawColor(sdl, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  }
   batch_->resetCounters();
 
   if (cam) {

@@ -70,7 +70,6 @@ class Renderer : public Subsystem {
   const RenderStats& stats() const { return stats_; }
 
  private:
-  Engine& engine_;
   RenderDevice* device_ = nullptr;
   std::unique_ptr<RenderBatch> batch_;
   Vec2 outputSize_{static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};

@@ -200,7 +200,6 @@ void Configure(MapLoader& l, const GameAssets& a) {
                            auto& cloth = flag.addComponent<eng::SpriteRenderer>(a.sprite("level/flag_0"));
                            cloth.sortingOrder = kOrderObjects + 1;
                            addCycle(cloth, a.frames("level/flag"), 0.12f);
-                           addLook(root, a.sprite("level/castle"), {15.5f, -7.3f, 0}, kOrderObjects - 1, "Castle");
                            GameObject& text = e.createObject("FinishScoreText", &root);
                            (void)text;
                          }};

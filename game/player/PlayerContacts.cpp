@@ -63,6 +63,7 @@ void PlayerController::TriggerEnter2D(eng::GameObject& other) {
     if (auto* c = other.getComponent<eng::Collider2D>()) e.destroy(*c);
     e.setTimeScale(0);
     isTutorialTrigger = true;
+    tutorialFreeze = true;
   } else if (tag == "Mushroom") {
     if (auto* m = menus()) m->UpdateScoreText(100, false);
     e.destroy(other);

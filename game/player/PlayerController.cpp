@@ -127,7 +127,16 @@ void PlayerController::ApplySmallScales() {
 // -------------------------------------------------------------- every frame
 
 void PlayerController::update() {
-  if (engine().input().pointerPressedThisFrame()) TutorialTouchCheck();
+  const eng::Input& in = engine().input();
+  if (in.pointerPressedThisFrame()) {
+    TutorialTouchCheck();
+  } else if (tutorialFreeze && engine().time().timeScale == 0 &&
+             (in.keyDown(eng::Key::Enter) || in.keyDown(eng::Key::Space) || in.keyDown(eng::Key::Z))) {
+    // Keyboard and gamepad players continue after a hint with a button;
+    // that press only closes the hint.
+    TutorialTouchCheck();
+    return;
+  }
   if (engine().time().timeScale != 0 && !isDead) ReadKeyboard();
 }
 
@@ -154,15 +163,20 @@ void PlayerController::ReadKeyboard() {
 
 void PlayerController::TutorialTouchCheck() {
   GameMenusController* m = menus();
-  if (!m) return;
   if (isTutorialTrigger) {
-    uiTutorialActive =
-        monsterTutorial ? GameObjectTutorial::FirstWithTag(m->liUITutoActive, monsterTutorial->tag()) : nullptr;
+    // Only the press that answers a frozen hint resumes play: a press on
+    // the pause screen after a hint must not let the level run under it.
+    if (!tutorialFreeze) return;
+    uiTutorialActive = m && monsterTutorial
+                           ? GameObjectTutorial::FirstWithTag(m->liUITutoActive, monsterTutorial->tag())
+                           : nullptr;
     if (uiTutorialActive) uiTutorialActive->setActive(true);
     if (monsterTutorial) monsterTutorial->setActive(false);
     engine().setTimeScale(1);
+    tutorialFreeze = false;
     return;
   }
+  if (!m) return;
   if (eng::GameObject* shop = GameObjectTutorial::FirstWithTag(m->liTutorial, "Shop")) shop->setActive(false);
   uiTutorialActive = GameObjectTutorial::FirstWithTag(m->liUITutoActive, "MoveTuto");
   if (uiTutorialActive) uiTutorialActive->setActive(true);

@@ -107,6 +107,8 @@ class PlayerController : public eng::Behaviour {
   bool isSwimming = false;
   bool swimAnimationinished = true;
   bool isTutorialTrigger = false;
+  /// A hint froze play and waits for the press that resumes it.
+  bool tutorialFreeze = false;
   eng::Handle<eng::GameObject> monsterTutorial;
   eng::Handle<eng::GameObject> uiTutorialActive;
   eng::Handle<eng::GameObject> cameraCollider;

@@ -37,7 +37,7 @@ struct BodyState {
   double sampleTime = 0;
   Vec2 savedVelocity;          ///< the body's own velocity while following
   float savedAngularVelocity = 0;
-  float massOverride = -1;
+  float massOverride = 1;  ///< fixed mass; 0 or less: from density
   float lastX = 0, lastY = 0, lastAngle = 0;  ///< pose at the last sync or write-back
   Pose boxPose;               ///< body pose the colliders' world boxes were placed with
   bool boxValid = false;

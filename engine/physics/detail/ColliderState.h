@@ -10,17 +10,22 @@ class b2Body;
 class b2Fixture;
 
 namespace eng {
+class Collider2D;
+class GameObject;
 class Rigidbody2D;
-}
+}  // namespace eng
 
 namespace eng::detail {
 
 struct ColliderState {
+  Collider2D* self = nullptr;
+  const GameObject* object = nullptr;
   std::uint32_t serial = 0;  ///< creation order: orders contact reports
   bool tracked = false;      ///< takes part in contacts and queries
   bool resolve = true;       ///< the owning body must be looked up again
   bool dirty = true;         ///< the box must be worked out again
   bool moved = false;        ///< the world box changed in this step
+  bool enlarged = false;     ///< its box in the broad phase was made anew this step
   Rigidbody2D* owner = nullptr;
   b2Fixture* fixture = nullptr;  ///< solid colliders only
   b2Body* ownBody = nullptr;     ///< static body of a bodiless solid collider
@@ -36,8 +41,7 @@ struct ColliderState {
   Pose frame;       ///< world pose of that frame for a bodiless collider
   Obb world;        ///< box in the world as of the last step
   Aabb aabb;
-  int proxyAll = -1;      ///< in the tree of all colliders
-  int proxyTrigger = -1;  ///< in the tree of triggers
+  int proxy = -1;  ///< in the broad-phase tree
 };
 
 }  // namespace eng::detail

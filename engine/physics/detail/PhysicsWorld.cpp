@@ -79,6 +79,7 @@ bool componentLive(const Component& c) { return c.lifetime().alive() && c.isActi
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine), world_(b2Vec2(0, -9.81f)), contacts_(*this), tracker_(*this) {
   std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ~0u);
+  world_.SetContinuousPhysics(false);
   world_.SetContactListener(&contacts_);
   world_.SetContactFilter(&contacts_);
 }
@@ -96,6 +97,11 @@ ColliderState& PhysicsWorld::state(Collider2D& c) { return *c.state_; }
 const ColliderState& PhysicsWorld::state(const Collider2D& c) { return *c.state_; }
 BodyState& PhysicsWorld::state(Rigidbody2D& rb) { return *rb.state_; }
 bool PhysicsWorld::isTracked(const Collider2D& c) { return c.state_->tracked; }
+
+void PhysicsWorld::wakeTouching(b2Body& body) {
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+    if (e->contact->IsTouching()) e->other->SetAwake(true);
+}
 
 // ------------------------------------------------------------------- bodies
 
@@ -135,7 +141,7 @@ void PhysicsWorld::refreshBodyEnabled(Rigidbody2D& rb) {
   if (!s.body || s.body->IsEnabled() == want) return;
   if (!want)
     for (Collider2D* c : s.colliders)
-      if (state(*c).tracked) stopTracking(*c, false);
+      if (state(*c).tracked) stopTracking(*c);
   s.body->SetEnabled(want);
   if (want) {
     s.fresh = true;  // game code may have moved it meanwhile
@@ -165,18 +171,21 @@ void PhysicsWorld::markSubtreeForResolve(GameObject& root) {
 void PhysicsWorld::addCollider(Collider2D& c) {
   ColliderState& s = state(c);
   s.serial = nextSerial_++;
+  s.self = &c;
+  s.object = &c.gameObject();
   colliders_.push_back(&c);
 }
 
 void PhysicsWorld::colliderLiveChanged(Collider2D& c, bool live) {
-  if (!live && state(c).tracked) stopTracking(c, false);
+  if (!live && state(c).tracked) stopTracking(c);
   if (live) state(c).dirty = true;
 }
 
 void PhysicsWorld::removeCollider(Collider2D& c) {
   ColliderState& s = state(c);
-  if (s.tracked) stopTracking(c, true);
-  // Exits held back from an earlier disable go out now, to the other side only.
+  if (s.tracked) stopTracking(c);
+  // Its exits go out now, as it will not be there at the next step: to the
+  // other side only, as a collider gone is no longer heard of on its own object.
   std::vector<ContactEvent> now;
   std::erase_if(pendingExits_, [&](ContactEvent& e) {
     if (e.a.raw() != &c && e.b.raw() != &c) return false;
@@ -216,35 +225,21 @@ void PhysicsWorld::startTracking(Collider2D& c) {
   ColliderState& s = state(c);
   s.tracked = true;
   refreshWorldBox(c, true);
-  tracker_.insert(c);
+  tracker_.insert(s);
 }
 
-void PhysicsWorld::stopTracking(Collider2D& c, bool removed) {
+void PhysicsWorld::stopTracking(Collider2D& c) {
   ColliderState& s = state(c);
   s.tracked = false;
   s.dirty = true;
   std::vector<TriggerPair> ended;
-  tracker_.remove(c, &ended);
-  std::erase(moved_, &c);
-  s.moved = false;
+  tracker_.remove(s, &ended);
+  std::erase(moved_, &s);
+  s.moved = s.enlarged = false;
   destroyFixture(c);
   if (unloading_) return;
-  for (const TriggerPair& p : ended) {
-    ContactEvent e = contactEvent(ContactKind::TriggerExit, p.key, p.a, p.b);
-    // Once the collider is gone its own object hears nothing more.
-    if (removed) (p.a == &c ? e.toA : e.toB) = false;
-    pendingExits_.push_back(std::move(e));
-  }
-  // A collider removed now will not be there at the next step: tell the other side now.
-  if (removed) {
-    std::vector<ContactEvent> now;
-    std::erase_if(pendingExits_, [&](ContactEvent& e) {
-      if (e.a.raw() != &c && e.b.raw() != &c) return false;
-      now.push_back(std::move(e));
-      return true;
-    });
-    for (const ContactEvent& e : now) deliver(e);
-  }
+  for (const TriggerPair& p : ended)
+    pendingExits_.push_back(contactEvent(ContactKind::TriggerExit, p.key, p.a->self, p.b->self));
 }
 
 Rect PhysicsWorld::bounds(const Collider2D& c) const {
@@ -266,8 +261,10 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     layerMatrix_[a] &= ~bitB;
     layerMatrix_[b] &= ~bitA;
   }
-  for (Collider2D* c : colliders_)
+  for (Collider2D* c : colliders_) {
     if (state(*c).fixture) state(*c).fixture->Refilter();
+    markMoved(state(*c));
+  }
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
@@ -276,14 +273,24 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
 }
 
 void PhysicsWorld::setIgnored(Collider2D& a, Collider2D& b, bool ignore) {
-  const std::uint64_t key = TriggerTracker::pairKey(a, b);
+  const std::uint64_t key = TriggerTracker::pairKey(state(a), state(b));
   if (ignore) ignored_.insert(key);
   else ignored_.erase(key);
-  for (Collider2D* c : {&a, &b})
+  for (Collider2D* c : {&a, &b}) {
     if (state(*c).fixture) state(*c).fixture->Refilter();
+    markMoved(state(*c));
+  }
 }
 
-bool PhysicsWorld::isIgnored(const Collider2D& a, const Collider2D& b) const {
+void PhysicsWorld::markMoved(ColliderState& s) {
+  if (!s.tracked || s.moved) return;
+  s.moved = true;
+  moved_.push_back(&s);
+}
+
+bool PhysicsWorld::isIgnored(const Collider2D& a, const Collider2D& b) const { return isIgnored(state(a), state(b)); }
+
+bool PhysicsWorld::isIgnored(const ColliderState& a, const ColliderState& b) const {
   return !ignored_.empty() && ignored_.count(TriggerTracker::pairKey(a, b)) > 0;
 }
 
@@ -291,22 +298,22 @@ bool PhysicsWorld::mayTouch(const Collider2D& a, const Collider2D& b) const {
   return layersCollide(state(a).layer, state(b).layer) && !isIgnored(a, b);
 }
 
-bool PhysicsWorld::mayTrigger(const Collider2D& a, const Collider2D& b) const {
-  const ColliderState& sa = state(a);
-  const ColliderState& sb = state(b);
-  if (!sa.tracked || !sb.tracked || (!sa.builtTrigger && !sb.builtTrigger)) return false;
-  if (sa.owner ? sa.owner == sb.owner : (!sb.owner && &a.gameObject() == &b.gameObject())) return false;
-  return mayTouch(a, b);
+bool PhysicsWorld::mayTrigger(const ColliderState& a, const ColliderState& b) const {
+  if (!a.tracked || !b.tracked || (!a.builtTrigger && !b.builtTrigger)) return false;
+  if (a.owner || b.owner) {
+    if (a.owner == b.owner) return false;
+  } else if (a.object == b.object || a.object->isDescendantOf(*b.object) || b.object->isDescendantOf(*a.object)) {
+    return false;  // one static piece: a block and its trigger zone, a box and its markers
+  }
+  return layersCollide(a.layer, b.layer) && !isIgnored(a, b);
 }
 
 // ------------------------------------------------------------------ queries
 
 std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 p, int layerMask) const {
   std::vector<Collider2D*> out;
-  tracker_.query(Aabb{p, p}, [&](Collider2D& c) {
-    if ((layerMask >> (state(c).layer & 31)) & 1)
-      if (contains(state(c).world, p)) out.push_back(&c);
-    return true;
+  tracker_.query(Aabb{p, p}, [&](ColliderState& c) {
+    if (((layerMask >> (c.layer & 31)) & 1) && contains(c.world, p)) out.push_back(c.self);
   });
   std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return state(*x).serial < state(*y).serial; });
   return out;
@@ -315,10 +322,8 @@ std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 p, int layerMask) const
 std::vector<Collider2D*> PhysicsWorld::overlapBox(Vec2 center, Vec2 size, int layerMask) const {
   const Obb box{center, {std::fabs(size.x) / 2, std::fabs(size.y) / 2}};
   std::vector<Collider2D*> out;
-  tracker_.query(detail::bounds(box), [&](Collider2D& c) {
-    if ((layerMask >> (state(c).layer & 31)) & 1)
-      if (overlaps(state(c).world, box, 0)) out.push_back(&c);
-    return true;
+  tracker_.query(detail::bounds(box), [&](ColliderState& c) {
+    if (((layerMask >> (c.layer & 31)) & 1) && overlaps(c.world, box, 0)) out.push_back(c.self);
   });
   std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return state(*x).serial < state(*y).serial; });
   return out;
@@ -330,14 +335,13 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
   if (len <= 0 || distance < 0) return best;
   const Vec2 dir = direction / len;
   std::uint32_t bestSerial = 0;
-  tracker_.raycast(origin, origin + dir * distance, [&](Collider2D& c) {
-    const ColliderState& s = state(c);
+  tracker_.raycast(origin, origin + dir * distance, [&](ColliderState& s) {
     if (!((layerMask >> (s.layer & 31)) & 1)) return;
     float d = 0;
     Vec2 n;
     if (!detail::raycast(s.world, origin, dir, distance, d, n)) return;
     if (best && (d > best.distance || (d == best.distance && s.serial > bestSerial))) return;
-    best = {&c, origin + dir * d, n, d};
+    best = {s.self, origin + dir * d, n, d};
     bestSerial = s.serial;
   });
   return best;
@@ -421,6 +425,7 @@ void PhysicsWorld::syncBodies(float dt) {
         followAngle = da;
         follows = true;
       } else {
+        wakeTouching(*b);
         b->SetTransform(b2Vec2(p.x, p.y), angle);
         if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
         s.sampled = false;
@@ -438,19 +443,28 @@ void PhysicsWorld::syncBodies(float dt) {
       follows = follow.x != 0 || follow.y != 0;
       if (!follows && s.sampleRate == Vec2{}) s.sampled = false;
     }
-    if (s.hasMoveTarget) {
+    const bool moveTarget = s.hasMoveTarget;
+    if (moveTarget) {
       s.hasMoveTarget = false;
       follow += Vec2{s.moveTarget.x - bp.x, s.moveTarget.y - bp.y};
       follows = true;
     }
     s.skipWriteBack = false;
+    if (follows && kinematic && !b->GetContactList() && !moveTarget && b->GetLinearVelocity() == b2Vec2_zero &&
+        b->GetAngularVelocity() == 0) {
+      // Nothing near it to carry or push: a plain move is cheaper than a
+      // velocity (the body need not take part in the solver).
+      b->SetTransform(b2Vec2(bp.x + follow.x, bp.y + follow.y), b->GetAngle() + followAngle);
+      s.skipWriteBack = true;
+      follows = false;
+    }
     if (follows && b->GetType() != b2_staticBody) {
       const b2Vec2 v = b->GetLinearVelocity();
       s.savedVelocity = {v.x, v.y};
       s.savedAngularVelocity = b->GetAngularVelocity();
       s.following = true;
       // Moved by game code alone, the object stays where game code put it.
-      s.skipWriteBack = kinematic && !s.hasMoveTarget && v.x == 0 && v.y == 0 && s.savedAngularVelocity == 0;
+      s.skipWriteBack = kinematic && !moveTarget && v.x == 0 && v.y == 0 && s.savedAngularVelocity == 0;
       b->SetLinearVelocity(b2Vec2(v.x + follow.x / dt, v.y + follow.y / dt));
       b->SetAngularVelocity(s.savedAngularVelocity + followAngle / dt);
     }
@@ -499,7 +513,7 @@ void PhysicsWorld::syncColliders() {
       key = colliderChainKey(*c, ownerFound);
     }
     if (!ownerActive(*c)) {
-      if (s.tracked) stopTracking(*c, false);
+      if (s.tracked) stopTracking(*c);
       continue;
     }
     if (key != s.chainKey) s.dirty = true;
@@ -512,15 +526,13 @@ void PhysicsWorld::syncColliders() {
     if (layer != s.layer) {
       s.layer = layer;
       if (s.fixture) s.fixture->Refilter();
-      if (s.tracked && !s.moved) {
-        s.moved = true;
-        moved_.push_back(c);
-      }
+      markMoved(s);
     }
     if (!s.dirty) continue;
+    const bool triggerChanged = c->isTrigger != s.builtTrigger;
     rebuild(*c);
     if (s.tracked) {
-      tracker_.update(*c);
+      s.enlarged = s.enlarged || triggerChanged;  // it may pair with colliders it ignored so far
       refreshWorldBox(*c, true);
     } else {
       startTracking(*c);
@@ -550,8 +562,10 @@ void PhysicsWorld::rebuild(Collider2D& c) {
     s.frame = frame;
     if (s.ownBody) {
       const b2Vec2 p = s.ownBody->GetPosition();
-      if (p.x != frame.p.x || p.y != frame.p.y || s.ownBody->GetAngle() != std::atan2(frame.s, frame.c))
+      if (p.x != frame.p.x || p.y != frame.p.y || s.ownBody->GetAngle() != std::atan2(frame.s, frame.c)) {
+        wakeTouching(*s.ownBody);
         s.ownBody->SetTransform(b2Vec2(frame.p.x, frame.p.y), std::atan2(frame.s, frame.c));
+      }
     }
   }
   if (s.fixture && (c.isTrigger || shapeChanged || materialChanged)) destroyFixture(c);
@@ -592,13 +606,11 @@ void PhysicsWorld::refreshWorldBox(Collider2D& c, bool force) {
   const Obb world = place(frame, s.local);
   const Aabb aabb = detail::bounds(world);
   if (!force && aabb == s.aabb && world.nearlyEquals(s.world, 0)) return;
+  const Vec2 displacement = world.center - s.world.center;
   s.world = world;
   s.aabb = aabb;
-  if (s.proxyAll >= 0) tracker_.update(c);
-  if (!s.moved) {
-    s.moved = true;
-    moved_.push_back(&c);
-  }
+  if (s.proxy >= 0) tracker_.update(s, displacement);
+  markMoved(s);
 }
 
 void PhysicsWorld::writeBack() {
@@ -645,13 +657,13 @@ void PhysicsWorld::refreshMovedBoxes() {
 void PhysicsWorld::dispatch() {
   TriggerChanges changes;
   tracker_.step(moved_, changes);
-  for (Collider2D* c : moved_) state(*c).moved = false;
+  for (ColliderState* c : moved_) c->moved = c->enlarged = false;
   moved_.clear();
 
   std::vector<ContactEvent> events;
   events.reserve(changes.entered.size() + changes.stayed.size() + changes.exited.size() + pendingExits_.size());
   auto add = [&](ContactKind kind, const TriggerPair& p) {
-    events.push_back(contactEvent(kind, p.key, p.a, p.b));
+    events.push_back(contactEvent(kind, p.key, p.a->self, p.b->self));
   };
   for (const TriggerPair& p : changes.entered) add(ContactKind::TriggerEnter, p);
   for (const TriggerPair& p : changes.stayed) add(ContactKind::TriggerStay, p);
@@ -664,10 +676,11 @@ void PhysicsWorld::dispatch() {
 
   std::vector<SolidBegin> begins = contacts_.takeBegins();
   std::sort(begins.begin(), begins.end(), [](const SolidBegin& x, const SolidBegin& y) {
-    return TriggerTracker::pairKey(*x.a, *x.b) < TriggerTracker::pairKey(*y.a, *y.b);
+    return TriggerTracker::pairKey(state(*x.a), state(*x.b)) < TriggerTracker::pairKey(state(*y.a), state(*y.b));
   });
   for (const SolidBegin& sb : begins) {
-    ContactEvent e = contactEvent(ContactKind::CollisionEnter, TriggerTracker::pairKey(*sb.a, *sb.b), sb.a, sb.b);
+    ContactEvent e =
+        contactEvent(ContactKind::CollisionEnter, TriggerTracker::pairKey(state(*sb.a), state(*sb.b)), sb.a, sb.b);
     e.solid = sb;
     events.push_back(std::move(e));
   }

@@ -62,10 +62,13 @@ class PhysicsWorld {
   bool layersCollide(int a, int b) const;
   void setIgnored(Collider2D& a, Collider2D& b, bool ignore);
   bool isIgnored(const Collider2D& a, const Collider2D& b) const;
+  bool isIgnored(const ColliderState& a, const ColliderState& b) const;
   /// Layers and ignore list (solid and trigger contacts).
   bool mayTouch(const Collider2D& a, const Collider2D& b) const;
-  /// A pair the trigger tracking considers: one side a trigger, different owners.
-  bool mayTrigger(const Collider2D& a, const Collider2D& b) const;
+  /// A pair the trigger tracking considers: one side a trigger, not parts of
+  /// one body, nor bodiless colliders of one object or of an object and its
+  /// descendants.
+  bool mayTrigger(const ColliderState& a, const ColliderState& b) const;
 
   // --- queries ----------------------------------------------------------------
   std::vector<Collider2D*> overlapPoint(Vec2 p, int layerMask) const;
@@ -78,6 +81,11 @@ class PhysicsWorld {
   void lateFrame();
   /// Colliders going away with a scene send no reports.
   void sceneUnloading() { unloading_ = true; }
+
+  /// Wakes the bodies touching `body` before it is teleported or switched
+  /// (Box2D would leave them asleep, hanging in the air). Box2D itself wakes
+  /// them when a touching contact is destroyed.
+  static void wakeTouching(b2Body& body);
 
   static ColliderState& state(Collider2D& c);
   static const ColliderState& state(const Collider2D& c);
@@ -92,8 +100,11 @@ class PhysicsWorld {
   void rebuild(Collider2D& c);
   void destroyFixture(Collider2D& c);
   void startTracking(Collider2D& c);
-  void stopTracking(Collider2D& c, bool removed);
+  /// Takes the collider out of contacts; its trigger exits wait for the next step.
+  void stopTracking(Collider2D& c);
   void refreshWorldBox(Collider2D& c, bool force);
+  /// Its trigger pairs are tested again at the next step.
+  void markMoved(ColliderState& s);
   void writeBack();
   void refreshMovedBoxes();
   void dispatch();
@@ -105,7 +116,7 @@ class PhysicsWorld {
   TriggerTracker tracker_;
   std::vector<Rigidbody2D*> bodies_;     ///< creation order
   std::vector<Collider2D*> colliders_;   ///< creation order
-  std::vector<Collider2D*> moved_;       ///< colliders whose world box changed this step
+  std::vector<ColliderState*> moved_;    ///< colliders whose world box changed this step
   std::vector<ContactEvent> pendingExits_;  ///< from colliders taken out between steps
   std::uint32_t nextSerial_ = 1;
   std::uint32_t layerMatrix_[32];

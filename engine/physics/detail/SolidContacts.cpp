@@ -40,7 +40,7 @@ void SolidContacts::BeginContact(b2Contact* contact) {
   Collider2D* a = colliderOf(contact->GetFixtureA());
   Collider2D* b = colliderOf(contact->GetFixtureB());
   if (!a || !b) return;
-  const std::uint64_t key = TriggerTracker::pairKey(*a, *b);
+  const std::uint64_t key = TriggerTracker::pairKey(PhysicsWorld::state(*a), PhysicsWorld::state(*b));
   if (suspended_.erase(key) > 0 || !touching_.insert(key).second) {
     touching_.insert(key);
     return;
@@ -68,7 +68,7 @@ void SolidContacts::EndContact(b2Contact* contact) {
   Collider2D* a = colliderOf(contact->GetFixtureA());
   Collider2D* b = colliderOf(contact->GetFixtureB());
   if (!a || !b) return;
-  const std::uint64_t key = TriggerTracker::pairKey(*a, *b);
+  const std::uint64_t key = TriggerTracker::pairKey(PhysicsWorld::state(*a), PhysicsWorld::state(*b));
   if (touching_.erase(key) == 0) return;
   // Outside a step Box2D ends contacts only because we rebuilt something;
   // if both colliders stay, a contact made again is no new collision.

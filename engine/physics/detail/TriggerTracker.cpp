@@ -2,35 +2,24 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/detail/ColliderState.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
 namespace eng::detail {
-namespace {
-ColliderState& st(Collider2D& c) { return PhysicsWorld::state(c); }
 
-Aabb grown(const Aabb& a, float m) { return {{a.lo.x - m, a.lo.y - m}, {a.hi.x + m, a.hi.y + m}}; }
-}  // namespace
-
-std::uint64_t TriggerTracker::pairKey(const Collider2D& a, const Collider2D& b) {
-  std::uint64_t x = PhysicsWorld::state(a).serial, y = PhysicsWorld::state(b).serial;
-  if (x > y) std::swap(x, y);
-  return (x << 32) | y;
+void TriggerTracker::insert(ColliderState& c) {
+  c.proxy = tree_.CreateProxy(toB2(c.aabb), &c);
+  c.enlarged = true;
 }
 
-void TriggerTracker::insert(Collider2D& c) {
-  ColliderState& s = st(c);
-  s.proxyAll = all_.CreateProxy(toB2(s.aabb), &c);
-  if (s.builtTrigger) s.proxyTrigger = triggers_.CreateProxy(toB2(s.aabb), &c);
-}
-
-void TriggerTracker::remove(Collider2D& c, std::vector<TriggerPair>* ended) {
-  ColliderState& s = st(c);
-  if (s.proxyAll >= 0) all_.DestroyProxy(s.proxyAll);
-  if (s.proxyTrigger >= 0) triggers_.DestroyProxy(s.proxyTrigger);
-  s.proxyAll = s.proxyTrigger = -1;
+void TriggerTracker::remove(ColliderState& c, std::vector<TriggerPair>* ended) {
+  if (c.proxy >= 0) tree_.DestroyProxy(c.proxy);
+  c.proxy = -1;
+  std::erase_if(candidates_, [&](const Candidate& k) {
+    if (k.pair.a != &c && k.pair.b != &c) return false;
+    candidateKeys_.erase(k.pair.key);
+    return true;
+  });
   std::erase_if(touching_, [&](const TriggerPair& p) {
     if (p.a != &c && p.b != &c) return false;
     if (ended) ended->push_back(p);
@@ -38,57 +27,56 @@ void TriggerTracker::remove(Collider2D& c, std::vector<TriggerPair>* ended) {
   });
 }
 
-void TriggerTracker::update(Collider2D& c) {
-  ColliderState& s = st(c);
-  if (s.proxyAll < 0) return;
-  const b2AABB box = toB2(s.aabb);
-  const b2Vec2 none(0, 0);
-  all_.MoveProxy(s.proxyAll, box, none);
-  if (s.builtTrigger && s.proxyTrigger < 0) s.proxyTrigger = triggers_.CreateProxy(box, &c);
-  else if (!s.builtTrigger && s.proxyTrigger >= 0) {
-    triggers_.DestroyProxy(s.proxyTrigger);
-    s.proxyTrigger = -1;
-  } else if (s.proxyTrigger >= 0) {
-    triggers_.MoveProxy(s.proxyTrigger, box, none);
-  }
+void TriggerTracker::update(ColliderState& c, Vec2 displacement) {
+  if (c.proxy < 0) return;
+  // The tree stretches a box along its motion, so a moving collider is made anew less often.
+  if (tree_.MoveProxy(c.proxy, toB2(c.aabb), b2Vec2(displacement.x, displacement.y))) c.enlarged = true;
 }
 
-bool TriggerTracker::touching(Collider2D& a, Collider2D& b) const {
-  return overlaps(st(a).world, st(b).world, Physics2D::kContactSkin);
-}
-
-void TriggerTracker::findPairs(Collider2D& c, std::vector<TriggerPair>& out) const {
-  const ColliderState& s = st(c);
-  if (!s.tracked) return;
-  auto visit = [&](std::int32_t id, const b2DynamicTree& tree) {
-    auto* other = static_cast<Collider2D*>(tree.GetUserData(id));
-    if (other == &c || !world_.mayTrigger(c, *other) || !touching(c, *other)) return;
-    const bool older = s.serial < st(*other).serial;
-    out.push_back({pairKey(c, *other), older ? &c : other, older ? other : &c});
-  };
+void TriggerTracker::findCandidates(ColliderState& c) {
   struct Cb {
-    const b2DynamicTree* tree;
-    decltype(visit)* fn;
+    TriggerTracker* self;
+    ColliderState* c;
     bool QueryCallback(std::int32_t id) {
-      (*fn)(id, *tree);
+      auto* o = static_cast<ColliderState*>(self->tree_.GetUserData(id));
+      if (o == c || (!c->builtTrigger && !o->builtTrigger)) return true;
+      if (o->enlarged && o->serial < c->serial) return true;  // the older one adds it
+      const std::uint64_t key = pairKey(*c, *o);
+      if (self->candidateKeys_.insert(key).second) {
+        const bool older = c->serial < o->serial;
+        self->candidates_.push_back({{key, older ? c : o, older ? o : c}, false});
+      }
       return true;
     }
-  };
-  const b2DynamicTree& tree = s.builtTrigger ? all_ : triggers_;
-  Cb cb{&tree, &visit};
-  tree.Query(&cb, toB2(grown(s.aabb, Physics2D::kContactSkin)));
+  } cb{this, &c};
+  tree_.Query(&cb, tree_.GetFatAABB(c.proxy));
 }
 
-void TriggerTracker::step(const std::vector<Collider2D*>& moved, TriggerChanges& out) {
+void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChanges& out) {
+  for (ColliderState* c : moved)
+    if (c->enlarged && c->proxy >= 0) findCandidates(*c);
+
   std::vector<TriggerPair> next;
-  next.reserve(touching_.size() + moved.size());
-  // Pairs where neither side moved keep their state unless their filter changed.
-  for (const TriggerPair& p : touching_)
-    if (!st(*p.a).moved && !st(*p.b).moved && world_.mayTrigger(*p.a, *p.b)) next.push_back(p);
-  for (Collider2D* c : moved) findPairs(*c, next);
+  next.reserve(touching_.size() + 8);
+  for (std::size_t i = 0; i < candidates_.size();) {
+    Candidate& k = candidates_[i];
+    ColliderState& a = *k.pair.a;
+    ColliderState& b = *k.pair.b;
+    if (!b2TestOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy))) {
+      candidateKeys_.erase(k.pair.key);
+      k = candidates_.back();
+      candidates_.pop_back();
+      continue;
+    }
+    // Unmoved pairs keep their state; a filter change marks its colliders as moved.
+    if (a.moved || b.moved)
+      k.touching = world_.mayTrigger(a, b) && overlaps(a.world, b.world, Physics2D::kContactSkin);
+    else if (k.touching)
+      k.touching = world_.mayTrigger(a, b);
+    if (k.touching) next.push_back(k.pair);
+    ++i;
+  }
   std::sort(next.begin(), next.end());
-  next.erase(std::unique(next.begin(), next.end(), [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
-             next.end());
 
   auto oldIt = touching_.begin();
   auto newIt = next.begin();

@@ -1,30 +1,31 @@
 #pragma once
 // TriggerTracker: finds the trigger contacts itself, for every pair of body
-// types, with two broad-phase trees (every collider, and triggers only).
+// types, with a broad-phase tree of every collider.
 //
-// Each step only colliders whose world box moved are looked at again: a
-// moved trigger against every collider, a moved solid against the
-// triggers. Pairs where neither side moved keep their state. The result is
-// the sorted list of touching pairs and the differences from the last step.
+// It works like Box2D's own broad phase: each collider sits in the tree
+// with a slightly enlarged box, and a pair with a trigger on one side
+// becomes a candidate when those boxes start to overlap (which can only
+// happen when one of them is made anew). Each step the candidates whose
+// colliders moved are tested exactly; the others keep their state. The
+// result is the sorted list of touching pairs and the differences from the
+// last step.
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include <box2d/b2_dynamic_tree.h>
 
 #include "engine/physics/detail/BoxGeometry.h"
-
-namespace eng {
-class Collider2D;
-}
+#include "engine/physics/detail/ColliderState.h"
 
 namespace eng::detail {
 
 class PhysicsWorld;
 
 struct TriggerPair {
-  std::uint64_t key = 0;  ///< older serial in the high half
-  Collider2D* a = nullptr;
-  Collider2D* b = nullptr;
+  std::uint64_t key = 0;       ///< older serial in the high half
+  ColliderState* a = nullptr;  ///< the older collider
+  ColliderState* b = nullptr;
   bool operator<(const TriggerPair& o) const { return key < o.key; }
 };
 
@@ -36,28 +37,36 @@ class TriggerTracker {
  public:
   explicit TriggerTracker(PhysicsWorld& world) : world_(world) {}
 
-  void insert(Collider2D& c);
+  void insert(ColliderState& c);
   /// Takes the collider out; its touching pairs are appended to `ended`.
-  void remove(Collider2D& c, std::vector<TriggerPair>* ended);
-  /// The collider's world box changed (or its trigger flag did).
-  void update(Collider2D& c);
+  void remove(ColliderState& c, std::vector<TriggerPair>* ended);
+  /// The collider's world box changed (by `displacement`), or its trigger flag did.
+  void update(ColliderState& c, Vec2 displacement = {});
   /// Works out this step's pairs from the colliders marked as moved.
-  void step(const std::vector<Collider2D*>& moved, TriggerChanges& out);
+  void step(const std::vector<ColliderState*>& moved, TriggerChanges& out);
 
-  template <class F>  // F(Collider2D&) -> bool (false stops)
+  template <class F>  // F(ColliderState&)
   void query(const Aabb& box, F&& visit) const;
-  template <class F>  // F(Collider2D&) -> void
+  template <class F>  // F(ColliderState&)
   void raycast(Vec2 from, Vec2 to, F&& visit) const;
 
-  static std::uint64_t pairKey(const Collider2D& a, const Collider2D& b);
+  static std::uint64_t pairKey(const ColliderState& a, const ColliderState& b) {
+    const std::uint64_t x = a.serial < b.serial ? a.serial : b.serial;
+    const std::uint64_t y = a.serial < b.serial ? b.serial : a.serial;
+    return (x << 32) | y;
+  }
 
  private:
-  void findPairs(Collider2D& c, std::vector<TriggerPair>& out) const;
-  bool touching(Collider2D& a, Collider2D& b) const;
+  struct Candidate {
+    TriggerPair pair;
+    bool touching = false;
+  };
+  void findCandidates(ColliderState& c);
 
   PhysicsWorld& world_;
-  b2DynamicTree all_;
-  b2DynamicTree triggers_;
+  b2DynamicTree tree_;
+  std::vector<Candidate> candidates_;
+  std::unordered_set<std::uint64_t> candidateKeys_;
   std::vector<TriggerPair> touching_;  ///< sorted by key
 };
 
@@ -75,9 +84,12 @@ void TriggerTracker::query(const Aabb& box, F&& visit) const {
   struct Cb {
     const b2DynamicTree* tree;
     F* visit;
-    bool QueryCallback(int32 id) { return (*visit)(*static_cast<Collider2D*>(tree->GetUserData(id))); }
-  } cb{&all_, &visit};
-  all_.Query(&cb, toB2(box));
+    bool QueryCallback(int32 id) {
+      (*visit)(*static_cast<ColliderState*>(tree->GetUserData(id)));
+      return true;
+    }
+  } cb{&tree_, &visit};
+  tree_.Query(&cb, toB2(box));
 }
 
 template <class F>
@@ -86,15 +98,15 @@ void TriggerTracker::raycast(Vec2 from, Vec2 to, F&& visit) const {
     const b2DynamicTree* tree;
     F* visit;
     float RayCastCallback(const b2RayCastInput& in, int32 id) {
-      (*visit)(*static_cast<Collider2D*>(tree->GetUserData(id)));
+      (*visit)(*static_cast<ColliderState*>(tree->GetUserData(id)));
       return in.maxFraction;
     }
-  } cb{&all_, &visit};
+  } cb{&tree_, &visit};
   b2RayCastInput in;
   in.p1.Set(from.x, from.y);
   in.p2.Set(to.x, to.y);
   in.maxFraction = 1;
-  all_.RayCast(&cb, in);
+  tree_.RayCast(&cb, in);
 }
 
 }  // namespace eng::detail

@@ -220,3 +220,26 @@ TEST_F(Lifecycle, MirroredParentFlipsItsChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Late : eng::Subsystem {
+  explicit Late(eng::Engine&) {}
+  void fixedStep(float) override { ++steps; }
+  int steps = 0;
+};
+
+TEST(Subsystems, OneCreatedDuringAPassJoinsWithoutBreakingIt) {
+  eng::Engine engine;
+  struct First : eng::Subsystem {
+    explicit First(eng::Engine& e) : engine(e) {}
+    void fixedStep(float) override { engine.system<Late>(); }  // grows the list mid-pass
+    eng::Engine& engine;
+  };
+  engine.system<First>();
+  eng::HeadlessRunner runner(engine, 0.02f);
+  runner.run(3);
+  EXPECT_GE(engine.system<Late>().steps, 2);
+}
+
+}  // namespace

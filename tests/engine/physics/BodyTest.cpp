@@ -30,6 +30,16 @@ TEST_F(PhysicsTest, BoxLandsOnStaticBoxAndRests) {
   EXPECT_NEAR(body(falling).velocity().y, 0.0f, 1e-3f);
 }
 
+TEST_F(PhysicsTest, ASleepingBoxFallsWhenItsSupportIsMovedAway) {
+  auto& block = box("Block", {0, 0}, {2, 1});
+  auto& crate = box("Crate", {0, 1.1f}, {1, 1}, BodyType::Dynamic);
+  runner.run(100);
+  ASSERT_TRUE(body(crate).isSleeping());
+  block.gameObject().setPosition({5, 0, 0});  // pulled away by game code
+  runner.run(25);
+  EXPECT_LT(pos(crate).y, 0.f);
+}
+
 TEST_F(PhysicsTest, CollisionEnterNamesTheOtherObjectAndItsTag) {
   auto& ground = box("Ground", {0, 0}, {10, 1});
   ground.gameObject().setTag("Physics");
@@ -60,6 +70,33 @@ TEST_F(PhysicsTest, GravityScaleZeroAndDrag) {
   // Box2D damps by 1 / (1 + dt * drag) per step.
   EXPECT_NEAR(body(floating).velocity().x, 10 / std::pow(1.02, 50), 1e-3);
   EXPECT_FLOAT_EQ(pos(floating).y, 0);
+}
+
+TEST_F(PhysicsTest, MassIsOneUnlessSetOrTakenFromDensity) {
+  auto& crate = box("Crate", {0, 0}, {2, 1}, BodyType::Dynamic);
+  body(crate).setGravityScale(0);
+  runner.run(1);
+  EXPECT_FLOAT_EQ(body(crate).mass(), 1);
+  body(crate).addImpulse({4, 10});
+  EXPECT_EQ(body(crate).velocity(), (Vec2{4, 10}));
+  body(crate).setMass(4);
+  body(crate).addImpulse({4, 0});
+  EXPECT_FLOAT_EQ(body(crate).velocity().x, 5);
+  crate.density = 3;
+  body(crate).useAutoMass();
+  runner.run(1);  // the fixture is rebuilt with the new density
+  EXPECT_NEAR(body(crate).mass(), 6, 0.1);  // area 2 (and Box2D's skin) times density 3
+}
+
+TEST_F(PhysicsTest, SpinIsWrittenBackKeepingTheMirror) {
+  auto& spinner = box("Spinner", {0, 0}, {1, 1}, BodyType::Dynamic);
+  spinner.gameObject().setRotation(Quat{0, 1, 0, 0});  // facing left
+  body(spinner).setGravityScale(0);
+  body(spinner).setAngularVelocity(90);
+  runner.run(50);
+  const Quat r = spinner.gameObject().rotation();
+  EXPECT_NEAR(r.eulerZ(), 90, 0.01);
+  EXPECT_NEAR(r.rotate({1, 0, 0}).y, -1, 1e-4);  // x axis still mirrored: it points down after a quarter turn
 }
 
 TEST_F(PhysicsTest, PauseKeepsVelocityAndPosition) {

@@ -1,4 +1,6 @@
 // Queries: rays, points and boxes against the colliders of the last step.
+#include <cmath>
+
 #include "tests/engine/physics/PhysicsTest.h"
 
 namespace physics_test {
@@ -32,6 +34,15 @@ TEST_F(PhysicsTest, OverlapQueriesReturnTheOldestColliderFirst) {
   EXPECT_EQ(physics().overlapPoint({-3, 2}), nullptr);
   EXPECT_EQ(physics().overlapBoxAll({4, 0.2f}, {1, 1}).size(), 1u);
   EXPECT_EQ(physics().overlapBox({-3, 3}, {1, 1}), nullptr);
+}
+
+TEST_F(PhysicsTest, TurnedBoxesAreTestedAsTurned) {
+  auto& diamond = box("Diamond", {0, 0}, {2, 2});
+  diamond.gameObject().setRotation(eng::Quat::fromEulerZ(45));
+  runner.run(1);
+  EXPECT_EQ(physics().overlapPoint({0, 1.3f}), &diamond);   // along a diagonal: inside
+  EXPECT_EQ(physics().overlapPoint({0.9f, 0.9f}), nullptr);  // in the corner of its bounds
+  EXPECT_NEAR(diamond.bounds().w, 2 * std::sqrt(2.f), 1e-4);
 }
 
 }  // namespace

@@ -102,6 +102,15 @@ TEST_F(PhysicsTest, DeactivatingAnObjectEndsTheContactsOfItsChildColliders) {
   EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter Feet", "stay Feet", "exit Feet"}));
 }
 
+TEST_F(PhysicsTest, BodilessCollidersOfOneHierarchyIgnoreEachOtherButNotTheirNeighbours) {
+  auto& block = box("Block", {0, 0}, {1, 1});
+  auto& zone = box("Zone", {0, 0.6f}, {0.8f, 0.4f}, std::nullopt, true, &block.gameObject());
+  box("Neighbour", {0.9f, 0}, {1, 1});
+  auto& zoneLog = log(zone);
+  runner.run(2);
+  EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter Neighbour", "stay Neighbour"}));
+}
+
 // Destroys what its trigger touches, at the end of the frame or at once.
 struct Eater : eng::Behaviour {
   bool immediately = false;
@@ -141,6 +150,18 @@ TEST_F(PhysicsTest, LayerMatrixBlocksTriggerAndSolidContacts) {
   runner.run(75);
   EXPECT_TRUE(boxLog.events.empty());
   EXPECT_LT(pos(falling).y, -2.f);  // fell through the ground
+}
+
+TEST_F(PhysicsTest, IgnoringAPairEndsItsContactUntilAllowedAgain) {
+  auto& zone = box("Zone", {0, 0}, {2, 2}, std::nullopt, true);
+  auto& block = box("Block", {0.5f, 0}, {1, 1});
+  auto& zoneLog = log(zone);
+  runner.run(1);
+  physics().ignoreCollision(zone, block);
+  runner.run(2);
+  physics().ignoreCollision(zone, block, false);
+  runner.run(1);
+  EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter Block", "exit Block", "enter Block"}));
 }
 
 }  // namespace

@@ -102,6 +102,22 @@ TEST_F(SpriteDraw, HigherLayerAndOrderDrawOnTop) {
   EXPECT_EQ(target.pixel(157, 80), kGreen);
 }
 
+TEST_F(SpriteDraw, NeighbouringTilesLeaveNoSeamAtFractionalScales) {
+  eng::Camera& cam = *eng::Camera::main(engine);
+  cam.orthographicSize = 2.27f;  // 35.2 pixels per unit, as a 32-pixel tile on a big screen
+  eng::Sprite white =
+      eng::Sprite::whole("white", eng::Texture::fromPixels(32, 32, std::vector<std::uint32_t>(1024, 0xffffffffu)));
+  for (int i = 0; i < 4; ++i) place({0.5f + static_cast<float>(i), 0.5f, 0}).sprite = &white;
+  for (float shift = 0; shift < 1; shift += 0.09f) {  // the camera scrolls by fractions of a pixel
+    cam.gameObject().setLocalPosition({shift, 0, 0});
+    draw();
+    const eng::Vec2 from = cam.worldToScreen({0.1f, 0.5f, 0}), to = cam.worldToScreen({3.9f, 0.5f, 0});
+    for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x)
+      ASSERT_EQ(target.pixel(x, static_cast<int>(from.y)), (Pixel{255, 255, 255, 255}))
+          << "gap at x = " << x << " with the camera at " << shift;
+  }
+}
+
 TEST_F(SpriteDraw, SpritesOutsideTheViewAreCulled) {
   auto& r = place({30, 0, 0});
   EXPECT_FALSE(r.isVisible());

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -100,6 +101,16 @@ TEST_F(ImageDraw, NineSliceKeepsTheCornersAndSimpleStretchesThem) {
   draw();
   EXPECT_EQ(target.pixel(54, 54), kBlue);  // stretched 12.5 times: the frame is 25 pixels
   EXPECT_EQ(target.pixel(80, 80), kRed);
+}
+
+TEST_F(ImageDraw, GroupAlphaFadesAndHidingRemovesTheSubtree) {
+  auto& group = image->gameObject().parent()->addComponent<eng::CanvasGroup>();
+  group.alpha = 0.5f;
+  draw();
+  EXPECT_NEAR(target.pixel(100, 100).r, 128, 2);
+  image->gameObject().parent()->setActive(false);
+  draw();
+  EXPECT_EQ(target.pixel(100, 100), kBlack);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/render/StateAnimator.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -93,6 +95,19 @@ TEST_F(Layout, ScaleActsAboutThePivotAndOnChildren) {
   eng::Vec2 local;
   ASSERT_TRUE(rt.screenPointToLocal({220, 100}, local));
   EXPECT_EQ(local, (Vec2{10, 0}));  // 20 pixels right of the pivot at scale 2
+}
+
+TEST_F(Layout, StateAnimationMovesTheAnchoredPosition) {
+  auto& rt = child();
+  rt.sizeDelta = {10, 10};
+  auto& anim = rt.gameObject().addComponent<eng::StateAnimator>();
+  anim.addState("Slide").position = {{0, {0, 0, 0}}, {1, {100, 50, 0}}};
+  anim.play("Slide");
+  eng::HeadlessRunner runner(engine, 0.5f);
+  runner.run(1);
+  EXPECT_EQ(rt.anchoredPosition, (Vec2{50, 25}));
+  EXPECT_EQ(rt.gameObject().localPosition(), (eng::Vec3{0, 0, 0}));
+  EXPECT_EQ(rt.screenRect(), (Rect{245, 70, 10, 10}));
 }
 
 struct ScaleCase {

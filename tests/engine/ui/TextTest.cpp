@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRenderer.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -75,6 +77,40 @@ TEST_F(TextDraw, ColourTintsTheGlyphs) {
   bool green = false;
   for (int x = 0; x < 300 && !green; ++x) green = target.pixel(x, 45).g > 200 || target.pixel(x, 75).g > 200;
   EXPECT_TRUE(green);
+}
+
+TEST_F(TextDraw, OutlineSurroundsTheGlyphs) {
+  text->setColor({1, 0, 0, 1});
+  text->effect = eng::Text::Effect::Outline;
+  text->effectColor = {0, 1, 0, 1};
+  text->effectDistance = {3, -3};
+  engine.render();
+  int redLeft = 0;
+  litIn(0, 120, &redLeft);
+  int greenLeft = target.width();
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < target.width(); ++x)
+      if (target.pixel(x, y).g > 128) greenLeft = std::min(greenLeft, x);
+  EXPECT_GE(redLeft - greenLeft, 2);  // three pixels of outline, give or take antialiasing
+  EXPECT_LE(redLeft - greenLeft, 4);
+}
+
+TEST_F(TextDraw, WorldTextSitsOnItsObject) {
+  text->gameObject().setActive(false);
+  auto& cam = engine.createObject("Camera").addComponent<eng::Camera>();
+  cam.orthographicSize = 3;  // 20 pixels per unit on 300x120
+  cam.backgroundColor = eng::Color::black();
+  auto& obj = engine.createObject("Sign");
+  obj.setLocalPosition({4, 0, 0});  // -> pixel (230, 60)
+  auto& label = obj.addComponent<eng::TextRenderer>("88");
+  label.fontSize = 1.5f;
+  label.alignment = eng::TextAlign::MiddleLeft;  // the text starts at the object
+  engine.render();
+  int left = 0;
+  EXPECT_GT(litIn(40, 80, &left), 50);
+  EXPECT_GE(left, 230);
+  EXPECT_LT(left, 236);
+  EXPECT_EQ(litIn(0, 40) + litIn(80, 120), 0);
 }
 
 }  // namespace

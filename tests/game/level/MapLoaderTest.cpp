@@ -3,10 +3,15 @@
 
 #include <string>
 
+#include <cstdio>
+
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tmx/Loader.h"
 #include "game/core/GameManager.h"
+#include "game/level/GameAssets.h"
+#include "game/level/LevelTemplates.h"
 #include "game/level/MapLoader.h"
 
 namespace {
@@ -135,6 +140,47 @@ TEST_F(MapLoaderTest, RightBoundIsTheMapWidthOrTheBonusRoomStart) {
   EXPECT_EQ(gm.bonusSpawnPosition, (eng::Vec2{60, -1.5f}));
   EXPECT_NE(engine.findWithTag("BonusEnter"), nullptr);
   EXPECT_EQ(gm.mapWidth, 200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapLoaderTest, ABrokenMapIsNotBuiltAndTheFailureIsReported) {
+  const std::string path = testing::TempDir() + "/wob-broken.tmx";
+  {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs("<map width=\"2000000000\" height=\"15\" tilewidth=\"32\" tileheight=\"32\"", f);
+    std::fclose(f);
+  }
+  std::string reported;
+  loader->overrideMap = path;
+  loader->onLoadFailed = [&](const std::string& e) { reported = e; };
+  loader->LoadMap();
+  EXPECT_NE(reported.find("wob-broken.tmx"), std::string::npos) << reported;
+  EXPECT_EQ(engine.findWithTag("Player"), nullptr);
+  std::remove(path.c_str());
+}
+
+TEST(ShippedLevels, EveryLevelBuildsWithTheRealTemplates) {
+  const std::string dataRoot = std::string(WOB_SOURCE_DIR) + "/data";
+  eng::Assets::setDataRoot(dataRoot);
+  for (int level = 1; level <= 4; ++level) {
+    GameManager::ResetForTests();
+    eng::Engine engine;
+    auto& loader = engine.createObject("MapLoader").addComponent<MapLoader>();
+    LevelTemplates::Configure(loader, GameAssets::Get());
+    loader.overrideMap = dataRoot + "/levels/level" + std::to_string(level) + ".tmx";
+    engine.buildScope([&] { loader.LoadMap(); });
+    EXPECT_EQ(loader.lastError(), "") << "level " << level;
+    const GameManager& gm = GameManager::Instance();
+    EXPECT_TRUE(gm.player) << "level " << level;
+    EXPECT_GE(gm.maxScore, 2500) << "level " << level;  // at least the finish
+    EXPECT_GT(gm.mapWidth, 50) << "level " << level;
+    EXPECT_NE(engine.findWithTag("FinishFlag"), nullptr) << "level " << level;
+    EXPECT_FALSE(engine.findAllWithTag("Physics").empty()) << "level " << level;
+  }
+  eng::Assets::setDataRoot("");
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// TextLines: a text's lines rendered by SDL_ttf, kept until the text,
+// font, pixel size or outline changes, and their placement in a box.
+// Interface labels and world text both draw through it. Glyphs are
+// rendered white and tinted when drawn; an outline is its own picture of
+// thickened glyphs drawn behind, a shadow the same glyphs drawn offset.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class RenderBatch;
+class Texture;
+
+enum class TextEffect { None, Shadow, Outline };
+
+class TextLines {
+ public:
+  /// Where the block sits in its box: column 0 left, 1 centre, 2 right;
+  /// row 0 top, 1 middle, 2 bottom.
+  struct Alignment {
+    int column = 1, row = 1;
+  };
+  struct Style {
+    float lineSpacing = 1;
+    Color color;
+    TextEffect effect = TextEffect::None;
+    Color effectColor;
+    Vec2 effectOffset;  ///< pixels, y down; an outline is max(|x|, |y|) thick
+  };
+
+  /// Renders the lines again only when something changed.
+  void update(const std::string& text, const std::string& fontPath, int pixelSize, int outline = 0);
+  /// Width of the widest line and height of the block, pixels.
+  Vec2 size(float lineSpacing) const;
+  /// Appends the lines aligned in `box` (screen pixels, y down).
+  void draw(RenderBatch& batch, const Rect& box, Alignment align, const Style& style) const;
+
+  /// Outline thickness in whole pixels for an effect offset.
+  static int outlinePixels(Vec2 offset);
+
+ private:
+  struct Line {
+    std::shared_ptr<Texture> texture, outline;  ///< nullptr for an empty line
+    int width = 0, height = 0;
+  };
+  std::vector<Line> lines_;
+  int lineSkip_ = 0;
+  std::string text_, font_;
+  int pixelSize_ = -1, outline_ = -1;
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "engine/ui/TextRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+void TextRenderer::draw(RenderBatch& batch, const CameraView& view) {
+  if (text.empty() || color_.a <= 0) return;
+  const float pixelsPerUnit = view.screenHeight / (view.top - view.bottom);
+  const int pixelSize = static_cast<int>(std::lround(fontSize * pixelsPerUnit * std::abs(gameObject().lossyScale().y)));
+  if (pixelSize < 1) return;
+  const Vec2 d{effectDistance.x * pixelsPerUnit, -effectDistance.y * pixelsPerUnit};
+  lines_.update(text, fontPath, pixelSize, effect == TextEffect::Outline ? TextLines::outlinePixels(d) : 0);
+  const Vec2 size = lines_.size(lineSpacing);
+  const Vec2 at = view.worldToScreen(gameObject().position().xy());
+  const TextLines::Alignment a = alignmentOf(alignment);
+  const Rect box{at.x - size.x * static_cast<float>(a.column) / 2, at.y - size.y * static_cast<float>(a.row) / 2,
+                 size.x, size.y};
+  if (box.x > view.screenWidth || box.y > view.screenHeight || box.x + box.w < 0 || box.y + box.h < 0) return;
+  lines_.draw(batch, box, a, {lineSpacing, color_, effect, effectColor.withAlpha(effectColor.a * color_.a), d});
+}
+
+void TextRenderer::onLiveChanged(bool live) {
+  if (live) engine().system<Renderer>().addDrawable(*this);
+  else if (auto* r = engine().findSystem<Renderer>()) r->removeDrawable(*this);
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+// TextRenderer: a text label in the world (a counter over a pickup, a
+// sign), drawn with the sprites at its object's position and sorted like
+// them. `fontSize` is the line height in world units; the alignment says
+// which point of the text block sits on the object.
+#include <string>
+
+#include "engine/core/Colorable.h"
+#include "engine/core/Component.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+class TextRenderer : public Component, public Colorable, public Drawable {
+ public:
+  TextRenderer() = default;
+  explicit TextRenderer(std::string s) : text(std::move(s)) {}
+
+  std::string text;
+  std::string fontPath = kDefaultFontPath;
+  float fontSize = 0.5f;  ///< world units
+  float lineSpacing = 1;
+  TextAlign alignment = TextAlign::MiddleCenter;
+  TextEffect effect = TextEffect::None;
+  Color effectColor = Color::black();
+  Vec2 effectDistance{0.04f, -0.04f};  ///< world units
+
+  Color color() const override { return color_; }
+  void setColor(Color c) override { color_ = c; }
+
+  void draw(RenderBatch& batch, const CameraView& view) override;
+
+ protected:
+  void onLiveChanged(bool live) override;
+
+ private:
+  Color color_ = Color::white();
+  TextLines lines_;
+};
+
+}  // namespace eng

@@ -1,0 +1,101 @@
+// The command line, and whole runs of the game driven by a scripted input.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/assets/Assets.h"
+#include "game/app/GameApp.h"
+#include "game/app/Options.h"
+#include "game/core/GameManager.h"
+
+namespace {
+
+struct OptionCase {
+  std::vector<std::string> args;
+  bool ok;
+  std::string errorPart;
+};
+
+class CommandLine : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(CommandLine, ParsesOrNamesTheBadArgument) {
+  const OptionCase& c = GetParam();
+  std::string error;
+  const auto o = parseOptions(c.args, error);
+  EXPECT_EQ(o.has_value(), c.ok) << error;
+  if (!c.ok) {
+    EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLine,
+    ::testing::Values(OptionCase{{}, true, ""}, OptionCase{{"--level", "12", "--headless"}, true, ""},
+                      OptionCase{{"--level", "0"}, false, "--level"}, OptionCase{{"--level", "81"}, false, "81"},
+                      OptionCase{{"--level", "3x"}, false, "3x"}, OptionCase{{"--frames"}, false, "needs a value"},
+                      OptionCase{{"--frames", "-5"}, false, "-5"}, OptionCase{{"--fly"}, false, "--fly"},
+                      OptionCase{{"--map", "a.tmx", "--report", "-", "--trace", "t.jsonl", "--seed", "7"}, true, ""}));
+
+TEST(CommandLine, KeepsWhatItParsed) {
+  std::string error;
+  const auto o = parseOptions({"--level", "4", "--frames", "90", "--store", "/tmp/x.db", "--seed", "99"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->level, 4);
+  EXPECT_EQ(o->frames, 90);
+  EXPECT_EQ(o->storePath, "/tmp/x.db");
+  EXPECT_EQ(o->seed, 99u);
+}
+
+std::string temp(const std::string& name) { return testing::TempDir() + "/wob-app-" + name; }
+
+// Each run has files of its own: tests run in parallel processes.
+nlohmann::json runGame(const std::string& name, const std::string& script, std::vector<std::string> args) {
+  const std::string input = temp(name + "-input.txt"), report = temp(name + "-report.json");
+  std::ofstream(input) << script;
+  args.insert(args.end(), {"--headless", "--input", input, "--report", report});
+  eng::Assets::setDataRoot(std::string(WOB_BUILD_DIR) + "/data");
+  GameManager::ResetForTests();
+  EXPECT_EQ(RunGame(args, "wobbleton"), 0);
+  std::ifstream in(report);
+  std::stringstream text;
+  text << in.rdbuf();
+  return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+// Level 4 is a short course: a pit, a stair, a wall, then the flag.
+const char* kLevel4Run =
+    "150 press Right\n"
+    "230 press Space\n262 release Space\n"
+    "290 press Space\n330 release Space\n"
+    "365 press Space\n420 release Space\n";
+
+TEST(WholeRun, AScriptedRunFinishesLevelFourAndStoresTheResult) {
+  const std::string store = temp("finish.db");
+  std::remove(store.c_str());
+  const auto r = runGame("finish", kLevel4Run, {"--level", "4", "--frames", "1200", "--store", store});
+  ASSERT_FALSE(r.is_discarded());
+  EXPECT_EQ(r["result"], "finished");
+  EXPECT_EQ(r["player"]["levelFinished"], true);
+  EXPECT_GE(r["score"].get<int>(), 500);  // the flag's bonus at least
+  EXPECT_EQ(r["stored"]["MAX_UNLOCKED_LVL"], 5);
+  EXPECT_EQ(r["stored"]["UNLOCKED_NEXT"], 1);
+  EXPECT_EQ(r["stored"]["POINTS"], r["score"]);
+  EXPECT_GE(r["stars"].get<int>(), 1);
+  EXPECT_EQ(r["stored"]["PLAYER_STATE"], "1;4");
+}
+
+TEST(WholeRun, StandingStillTheTimerRunsOutAndTheLevelIsLost) {
+  const std::string store = temp("timeout.db");
+  std::remove(store.c_str());
+  // 400 timer units at two a second: 200 s of game time, then the death.
+  const auto r = runGame("timeout", "", {"--level", "4", "--frames", "12500", "--store", store});
+  ASSERT_FALSE(r.is_discarded());
+  EXPECT_EQ(r["result"], "timed out");
+  EXPECT_EQ(r["player"]["time"], 0);
+  EXPECT_EQ(r["stored"]["PLAYER_STATE"], "");
+}
+
+}  // namespace
