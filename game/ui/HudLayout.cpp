@@ -8,14 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/StaticStrings.h"
+#include "game/player/OnScreenControls.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiKit.h"
 
-#if __has_include("game/player/OnScreenControls.h")
-#include "game/player/OnScreenControls.h"
-#define WOB_HAS_ONSCREEN_CONTROLS 1
-#endif
 
 using eng::GameObject;
 using eng::Vec2;
@@ -56,9 +53,7 @@ void BuildHud(UiKit& kit, GameObject& guis, GameMenusController& m) {
 
   GameObject& controls = kit.fill("ControlsGUI", main);
   m.ControlsGUI = controls;
-#ifdef WOB_HAS_ONSCREEN_CONTROLS
   BuildOnScreenControls(controls, kit.assets());
-#endif
 
   // The HUD row keeps clear of notches: it lives in the safe area.
   GameObject& safe = kit.fill("HudSafeArea", main);

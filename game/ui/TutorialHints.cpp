@@ -6,6 +6,7 @@
 #include "engine/render/StateAnimator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/player/OnScreenControls.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/PlayOnEnable.h"
 #include "game/ui/ScreenFit.h"
@@ -16,14 +17,24 @@ using eng::Vec2;
 
 namespace {
 
-// Where the on-screen controls sit, as a corner of the safe area and an offset from it.
+// Where each arrow hangs: a corner of the safe area and the offset of the
+// arrow's corner there, just above the control it points at (the controls'
+// own layout, with their margin from the screen's edges).
 struct Spot {
   Vec2 anchor, pos;
 };
-constexpr Spot kPad{{0, 0}, {190, 230}};
-constexpr Spot kJump{{1, 0}, {-120, 230}};
-constexpr Spot kFire{{1, 0}, {-270, 190}};
-constexpr Spot kSquat{{1, 0}, {-400, 150}};
+constexpr float kArrowW = 66, kArrowH = 60, kArrowGap = 10;
+namespace osc = OnScreenControls;
+constexpr float kMargin = osc::kEdgeMargin;
+constexpr Spot kPad{{0, 0}, {kMargin + osc::kPadSize.x / 2 - kArrowW / 2, kMargin + osc::kPadSize.y + kArrowGap}};
+constexpr Spot kSquat{{0, 0},
+                      {kMargin + osc::kPadSize.x - osc::kButtonSize / 4 - kArrowW / 2,
+                       kMargin + osc::kPadSize.y + osc::kButtonGap / 2 + osc::kButtonSize + kArrowGap}};
+constexpr Spot kJump{{1, 0}, {-(kMargin + osc::kButtonSize / 2 - kArrowW / 2),
+                              kMargin + osc::kBRaise + osc::kButtonSize + kArrowGap}};
+// A's coin-count label sits right above it; the arrow goes over that.
+constexpr Spot kFire{{1, 0}, {-(kMargin + osc::kButtonSize * 1.5f + osc::kButtonGap - kArrowW / 2),
+                              kMargin + osc::kButtonSize + 72 + kArrowGap}};
 // Flipped to point up, the arrow hangs from its top-right corner.
 constexpr Spot kPause{{1, 1}, {-42, -196}};
 
@@ -44,7 +55,7 @@ GameObject& bubble(UiKit& kit, GameObject& parent, const std::string& tag, const
 
 // A red arrow bobbing above an on-screen control.
 GameObject& pointer(UiKit& kit, GameObject& safeArea, const std::string& tag, Spot at) {
-  GameObject& o = kit.box(tag, safeArea, at.anchor, at.pos, {66, 60});
+  GameObject& o = kit.box(tag, safeArea, at.anchor, at.pos, {kArrowW, kArrowH});
   o.setTag(tag);
   kit.image(o, "ui/reward_pointer").raycastTarget = false;
   auto& bob = o.addComponent<eng::StateAnimator>().addState("bob");
@@ -92,5 +103,5 @@ void BuildTutorialHints(UiKit& kit, GameObject& guis, GameMenusController& m) {
   for (const auto& move : moves) m.liUITutoActive.push_back({pointer(kit, hints, move.tag, move.control)});
   m.liUITutoActive.push_back({pointer(kit, hints, "MoveTuto", kPad)});
 
-  m.MoveTuto = bubble(kit, hints, "MoveTutoHint", "Walk with the arrows at the bottom left!", "Tap to start");
+  m.MoveTuto = bubble(kit, hints, "MoveTutoHint", "Walk with the arrow pad at the bottom left!", "Tap to start");
 }
