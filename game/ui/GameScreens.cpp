@@ -25,8 +25,9 @@ void BuildGameScreens(eng::Engine& e, const GameAssets& assets) {
 
   // Creation order is drawing order: the HUD at the bottom, the loading screen on top.
   BuildHud(kit, guis, menus);
+  // The hints belong to play: they go away with the HUD when a screen covers it.
+  BuildTutorialHints(kit, *menus.MainGUI, menus);
   BuildHurryUp(kit, guis, menus);
-  BuildTutorialHints(kit, guis, menus);
   AnimateStartGame& getReady = BuildGetReady(kit, guis, menus);
   BuildPauseAndStore(kit, guis, menus);
   BuildTimeoutAndGameOver(kit, guis, menus);

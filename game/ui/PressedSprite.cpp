@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 void PressedSprite::update() {
   auto* button = gameObject().getComponent<eng::Button>();
@@ -10,4 +11,8 @@ void PressedSprite::update() {
   if (!button || !image) return;
   const bool down = button->isPressed() && button->isInteractable() && pressed;
   image->sprite = down ? pressed : normal;
+  if (down == down_) return;
+  down_ = down;
+  if (caption)
+    if (auto* rt = caption->getComponent<eng::RectTransform>()) rt->anchoredPosition.y += down ? -sink : sink;
 }

@@ -68,8 +68,8 @@ GameObject& pointer(UiKit& kit, GameObject& safeArea, const std::string& tag, Sp
 
 }  // namespace
 
-void BuildTutorialHints(UiKit& kit, GameObject& guis, GameMenusController& m) {
-  GameObject& hints = kit.fill("Tutorials", guis);
+void BuildTutorialHints(UiKit& kit, GameObject& parent, GameMenusController& m) {
+  GameObject& hints = kit.fill("Tutorials", parent);
   hints.addComponent<ScreenFit>();
 
   const char* tap = "Tap to continue";

@@ -10,5 +10,6 @@ class GameObject;
 class UiKit;
 class GameMenusController;
 
-/// Fills the controller's `liTutorial`, `liUITutoActive` and `MoveTuto`.
-void BuildTutorialHints(UiKit& kit, eng::GameObject& guis, GameMenusController& menus);
+/// Builds the hints under `parent` (full-screen) and fills the controller's
+/// `liTutorial`, `liUITutoActive` and `MoveTuto`.
+void BuildTutorialHints(UiKit& kit, eng::GameObject& parent, GameMenusController& menus);

@@ -86,6 +86,7 @@ GameObject& UiKit::button(std::string name, GameObject& parent, Vec2 pos, Vec2 s
     GameObject& c = engine_.createObject("Caption", &o);
     c.addComponent<eng::RectTransform>().stretch(8, 10, 8, 4);
     label(c, caption, size.y >= kButtonHeight ? 40 : 32, eng::Color::white());
+    swap.caption = c;
   }
   return o;
 }
