@@ -80,6 +80,10 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     po.headless = o.headless && o.screenshot.empty();
     po.screenshotPath = o.screenshot;
     po.frames = o.frames >= 0 ? static_cast<long>(o.frames) : (po.headless || po.offscreen() ? 600 : -1);
+    if (o.width > 0) {
+      po.width = o.width;
+      po.height = o.height;
+    }
     if (po.headless) engine.system<eng::Audio>().setDeviceEnabled(false);
 
     eng::Platform platform(engine, po);

@@ -25,7 +25,8 @@ const char* usageText() {
          "  --input FILE       scripted input: lines like '120 press Right'\n"
          "  --report FILE|-    write the final state as JSON ('-' = stdout)\n"
          "  --trace FILE       one JSON line per physics step\n"
-         "  --seed N           random seed\n";
+         "  --seed N           random seed\n"
+         "  --size WxH         window or screenshot size in pixels (default 1216x704)\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -48,6 +49,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       {"--input", text(o.inputFile)},
       {"--report", text(o.reportFile)},
       {"--trace", text(o.traceFile)},
+      {"--size",
+       [&](const std::string& v) {
+         const auto x = v.find('x');
+         std::int64_t w = 0, h = 0;
+         if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h)) return false;
+         if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+         o.width = static_cast<int>(w);
+         o.height = static_cast<int>(h);
+         return true;
+       }},
   };
   bool framesGiven = false, seedGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {

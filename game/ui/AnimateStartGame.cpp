@@ -20,7 +20,8 @@ void AnimateStartGame::awake() {
 void AnimateStartGame::Begin() {
   engine().setTimeScale(0);
   if (loadingCanvas) loadingCanvas->setActive(false);
-  if (auto* anim = gameObject().getComponent<eng::StateAnimator>()) anim->play("start");
+  // The screen and its parts (the caption's drop, the screen's fade) each run their own "start".
+  for (auto* anim : gameObject().getComponentsInChildren<eng::StateAnimator>()) anim->play("start");
   startSequence(Intro());
 }
 

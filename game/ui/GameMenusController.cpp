@@ -74,6 +74,7 @@ void GameMenusController::OnAwake() {
 
 void GameMenusController::update() {
   GameManager& gm = GameManager::Instance();
+  if (engine().input().keyDown(eng::Key::Escape)) TogglePauseByKey();
   if (Prefs::GetInt(StaticStrings::FirstShowOnShopTurorial, 0) == 0 &&
       gm.CurrentLevel >= RemoteConfig::Get().LevelShowMainGUI && Prefs::GetInt(StaticStrings::PrefsCoins) >= 200) {
     if (eng::GameObject* shop = GameObjectTutorial::FirstWithTag(liTutorial, "Shop")) {
@@ -122,6 +123,18 @@ void GameMenusController::PauseGame() {
   setActive(MainGUI, false);
   setActive(PauseGUI, true);
   MSDK::Ads::RequestScreenInterstitial();
+}
+
+void GameMenusController::TogglePauseByKey() {
+  auto shown = [](const Obj& o) { return o && o->activeSelf(); };
+  if (shown(PauseGUI) || shown(StoreGUI)) {
+    ResumeGame();
+    return;
+  }
+  // Only plain play pauses: not during the intro, a hint's wait or an end screen.
+  if (shown(GetReadyGUI) || shown(TimeoutGUI) || shown(GameoverGUI) || shown(LevelFinishGUI) || shown(RateGUI)) return;
+  if (engine().time().timeScale == 0) return;
+  PauseGame();
 }
 
 void GameMenusController::ResumeGame() {

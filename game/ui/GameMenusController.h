@@ -50,6 +50,9 @@ class GameMenusController : public Singleton<GameMenusController> {
   // --- screens -------------------------------------------------------------------
   void PauseGame();
   void ResumeGame();
+  /// Escape (or a pad's Start): pauses plain play, or closes the pause
+  /// screen or the store; ignored on the get-ready and end screens.
+  void TogglePauseByKey();
   void ShowStoreGUI();
   void ShowControlsGUI();
   void StartGame();

@@ -1,17 +1,42 @@
 #include "game/ui/GameScreens.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "game/level/GameAssets.h"
 #include "game/ui/AnimateStartGame.h"
 #include "game/ui/GameMenusController.h"
+#include "game/ui/HudLayout.h"
+#include "game/ui/LevelListMenu.h"
+#include "game/ui/ScreenLayouts.h"
+#include "game/ui/TutorialHints.h"
+#include "game/ui/UiKit.h"
 
-void BuildGameScreens(eng::Engine& e, const GameAssets&) {
+void BuildGameScreens(eng::Engine& e, const GameAssets& assets) {
+  UiKit kit(e, assets);
   eng::GameObject& guis = e.createObject("GUIS");
-  eng::GameObject& getReady = e.createObject("GetReadyGUI", &guis);
-  getReady.addComponent<AnimateStartGame>();
+  // Scaled to the screen's height: a wide phone gets more room at the
+  // sides, a 4:3 tablet a little less, and everything keeps its size.
+  auto& canvas = guis.addComponent<eng::Canvas>();
+  canvas.referenceResolution = {1216, 704};
+  canvas.matchWidthOrHeight = 1;
+  canvas.sortingOrder = 10;
   auto& menus = guis.addComponent<GameMenusController>();
   menus.GUIS = guis;
-  menus.GetReadyGUI = getReady;
+
+  // Creation order is drawing order: the HUD at the bottom, the loading screen on top.
+  BuildHud(kit, guis, menus);
+  // The hints belong to play: they go away with the HUD when a screen covers it.
+  BuildTutorialHints(kit, *menus.MainGUI, menus);
+  BuildHurryUp(kit, guis, menus);
+  AnimateStartGame& getReady = BuildGetReady(kit, guis, menus);
+  BuildPauseAndStore(kit, guis, menus);
+  BuildTimeoutAndGameOver(kit, guis, menus);
+  BuildLevelFinish(kit, guis, menus);
+  BuildRateDialog(kit, guis, menus);
+  getReady.loadingCanvas = BuildLoading(kit, guis, menus);
 }
 
-void BuildMenuScene(eng::Engine& e, const GameAssets&) { e.loadScene("GameScene"); }
+void BuildMenuScene(eng::Engine& e, const GameAssets& assets) {
+  UiKit kit(e, assets);
+  LevelListMenu::Build(kit);
+}

@@ -1,0 +1,133 @@
+// uishots: draws each interface screen of a level offscreen and writes one
+// PNG per screen, so layouts can be checked at any screen size.
+//
+//   uishots --map data/levels/level1.tmx --size 1170x540 --out shots/
+//           [--level N] [--safe l,t,r,b] [--data build/data]
+//
+// Screens: hud, getready, hurryup, pause, store, timeout, gameover, levelfinish
+// (mid count-up and finished), gamefinished, rate, hint, shop, menu.
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/platform/SafeArea.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/SettingsStore.h"
+#include "game/app/GameScenes.h"
+#include "game/core/GameManager.h"
+#include "game/core/Prefs.h"
+#include "game/core/StaticStrings.h"
+#include "game/level/GameAssets.h"
+#include "game/ui/GameMenusController.h"
+#include "game/ui/GameScreens.h"
+
+namespace {
+
+struct Shot {
+  const char* name;
+  std::function<void(GameMenusController&)> show;  // empty: the menu scene
+};
+
+void unlockSome() {
+  for (int n = 2; n <= 7; ++n) Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsUnlockedLevels, n), 1);
+  for (int n = 1; n <= 6; ++n) Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsStars, n), 1 + n % 3);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string map, out = ".", safe;
+  int width = 1216, height = 704, level = 1;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i], v = argv[i + 1];
+    if (a == "--map") map = v;
+    else if (a == "--out") out = v;
+    else if (a == "--level") level = std::stoi(v);
+    else if (a == "--safe") safe = v;
+    else if (a == "--data") eng::Assets::setDataRoot(v);
+    else if (a == "--size") {
+      width = std::stoi(v.substr(0, v.find('x')));
+      height = std::stoi(v.substr(v.find('x') + 1));
+    }
+  }
+  auto store = eng::SettingsStore::open(out + "/uishots.db");
+  Prefs::Use(store.get());
+  GameAssets::Get().Load(eng::Assets::dataRoot());
+
+  const std::vector<Shot> shots = {
+      {"hud", [](GameMenusController& m) { m.UpdateScoreText(12450, true); }},
+      {"getready", nullptr},
+      {"hurryup", [](GameMenusController& m) { m.ShowHurryUpText(); }},
+      {"pause", [](GameMenusController& m) { m.PauseGame(); }},
+      {"store", [](GameMenusController& m) { m.ShowStoreGUI(); }},
+      {"timeout", [](GameMenusController& m) { m.TimeoutShow(); }},
+      {"gameover", [](GameMenusController& m) { m.GameOverShow(); }},
+      {"levelfinish", [](GameMenusController& m) {
+         m.HideMainGUI();
+         m.LevelFinishShow(false);
+         m.UpdateLevelFinishStars(1);
+         m.UpdateLevelFinishScoreText(3200);
+       }},
+      {"levelfinish_done", [](GameMenusController& m) {
+         m.HideMainGUI();
+         m.LevelFinishShow(false);
+         m.UpdateLevelFinishStars(1);
+         m.UpdateLevelFinishStars(2);
+         m.UpdateLevelFinishScoreText(5400);
+         m.ShowLevelFinishHighScoreText();
+         m.UpdateLevelFinishHighScoreText(std::string(StaticStrings::newHighscoreText));
+         m.EnableLevelFinishButtons();
+       }},
+      {"gamefinished", [](GameMenusController& m) {
+         m.HideMainGUI();
+         m.LevelFinishShow(true);
+       }},
+      {"rate", [](GameMenusController& m) { m.RateGUI->setActive(true); }},
+      {"hint", [](GameMenusController& m) {
+         if (auto* h = GameObjectTutorial::FirstWithTag(m.liTutorial, "JumpTuto")) h->setActive(true);
+         if (auto* h = GameObjectTutorial::FirstWithTag(m.liUITutoActive, "JumpTuto")) h->setActive(true);
+         m.MoveTuto->setActive(false);
+       }},
+      {"shop", [](GameMenusController& m) {
+         if (auto* h = GameObjectTutorial::FirstWithTag(m.liTutorial, "Shop")) h->setActive(true);
+         m.MoveTuto->setActive(false);
+       }},
+      {"menu", nullptr},
+  };
+
+  int failures = 0;
+  for (const Shot& shot : shots) {
+    GameManager::ResetForTests();
+    GameManager::Instance().CurrentLevel = level;
+    eng::Engine engine;
+    eng::OffscreenTarget target(width, height);
+    auto& renderer = engine.system<eng::Renderer>();
+    renderer.setDevice(&target.device());
+    if (!safe.empty()) renderer.setSafeArea(eng::safeAreaFor({float(width), float(height)}, safe));
+    SceneSettings settings;
+    settings.mapOverride = map;
+    RegisterGameScenes(engine, settings);
+    const bool menu = std::string(shot.name) == "menu";
+    if (menu) unlockSome();
+    engine.loadScene(menu ? "MenuScene" : "GameScene");
+    eng::HeadlessRunner runner(engine);
+    // The get-ready intro is caught half way; the others after it ended.
+    runner.run(std::string(shot.name) == "getready" ? 50 : 150);
+    if (shot.show)
+      if (auto* m = GameManager::Instance().gameMenusController.get()) shot.show(*m);
+    runner.run(2);
+    engine.render();
+    const std::string file = out + "/" + shot.name + ".png";
+    if (!target.savePng(file)) ++failures;
+    else std::printf("%s\n", file.c_str());
+    renderer.setDevice(nullptr);
+  }
+  Prefs::Use(nullptr);
+  return failures == 0 ? 0 : 1;
+}
