@@ -8,6 +8,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TextRenderer.h"
 #include "game/level/GameAssets.h"
 #include "game/level/MapLoader.h"
 #include "game/player/PlayerController.h"
@@ -200,8 +201,12 @@ void Configure(MapLoader& l, const GameAssets& a) {
                            auto& cloth = flag.addComponent<eng::SpriteRenderer>(a.sprite("level/flag_0"));
                            cloth.sortingOrder = kOrderObjects + 1;
                            addCycle(cloth, a.frames("level/flag"), 0.12f);
+                           // The flag's bonus rises from here when the player touches the pole.
                            GameObject& text = e.createObject("FinishScoreText", &root);
-                           (void)text;
+                           auto& label = text.addComponent<eng::TextRenderer>();
+                           label.fontSize = 0.9f;
+                           label.effect = eng::TextEffect::Outline;
+                           label.sortingOrder = kOrderItems + 5;
                          }};
 
   // Enemies wait for their behaviours; until then they stand where the map puts them.

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextRenderer.h"
 #include "game/audio/GameMusicManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Prefs.h"
@@ -127,7 +127,7 @@ void PlayerController::TriggerEnter2D(eng::GameObject& other) {
     gm.score += bonus;
     ScoreText = e.find("FinishScoreText");
     if (ScoreText) {
-      if (auto* t = ScoreText->getComponent<eng::Text>()) t->text = std::to_string(bonus);
+      if (auto* t = ScoreText->getComponent<eng::TextRenderer>()) t->text = std::to_string(bonus);
       ScoreText->setPosition({ScoreText->position().x, y + 3, 0});
       e.tweens().moveBy(*ScoreText, {0, 4, 0}, 1).setEase(eng::Ease::Linear);
       e.tweens()
@@ -142,7 +142,7 @@ void PlayerController::TriggerEnter2D(eng::GameObject& other) {
 
 void PlayerController::UpdateScoreTextAlpha(float value) {
   if (!ScoreText) return;
-  if (auto* t = ScoreText->getComponent<eng::Text>()) t->setColor({1, 1, 1, value});
+  if (auto* t = ScoreText->getComponent<eng::TextRenderer>()) t->setColor({1, 1, 1, value});
 }
 
 void PlayerController::TriggerExit2D(eng::GameObject& other) {

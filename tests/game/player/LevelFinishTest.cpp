@@ -7,6 +7,7 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextRenderer.h"
 #include "tests/game/GameSceneParts.h"
 
 namespace {
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OnThePole,
 TEST(LevelFinish, TheFlagBonusTextRisesThenFades) {
   Finish f;
   eng::GameObject& label = f.w.engine.createObject("FinishScoreText");
-  auto& text = label.addComponent<eng::Text>();
+  auto& text = label.addComponent<eng::TextRenderer>();
   label.setPosition({3, 0, 0});
   const float y = f.p.gameObject().position().y;
   f.p.TriggerEnter2D(test::trigger(f.w.engine, "FinishFlag", {5.5f, y + 7 - 9, 0}));
@@ -187,7 +188,7 @@ TEST(LevelFinish, FlagPoleSlideCastleWalkAndFadeThenTheScoring) {
   Finish f;
   GameManager& gm = GameManager::Instance();
   eng::GameObject& text = f.w.engine.createObject("FinishScoreText");
-  text.addComponent<eng::Text>();
+  text.addComponent<eng::TextRenderer>();
   eng::GameObject& waving = f.w.engine.createObject("WavingFlag");
   waving.setPosition({30, 2, 0});
   gm.score = 1000;

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/player/FlagBonus.h"
+#include "engine/ui/TextRenderer.h"
 #include "tests/game/GameSceneParts.h"
 
 namespace {
@@ -249,14 +250,14 @@ TEST_P(FinishFlag, AddsTheBonusForTheHeightOnceAndShowsIt) {
   GameSceneParts scene(w);
   PlayerController& p = w.player();
   eng::GameObject& text = w.engine.createObject("FinishScoreText");
-  text.addComponent<eng::Text>();
+  text.addComponent<eng::TextRenderer>();
   GameManager& gm = GameManager::Instance();
   gm.score = 700;
   const eng::Vec3 at = p.gameObject().position();
   eng::GameObject& flag = test::trigger(w.engine, "FinishFlag", {at.x + 0.3f, at.y + 7 - c.h, 0});
   p.TriggerEnter2D(flag);
   EXPECT_EQ(gm.score, 700 + c.bonus);
-  EXPECT_EQ(text.getComponent<eng::Text>()->text, std::to_string(c.bonus));
+  EXPECT_EQ(text.getComponent<eng::TextRenderer>()->text, std::to_string(c.bonus));
   EXPECT_TRUE(p.levelFinished);
   EXPECT_EQ(scene.music->audioSource->volume(), 0) << "the music is muted";
   p.TriggerEnter2D(flag);
