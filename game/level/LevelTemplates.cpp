@@ -105,8 +105,7 @@ eng::Template Player(const GameAssets& a) {
             auto& box = addBox(root, {0.8f, 1.6f}, {0, 0}, false);
             box.friction = 0;  // walls must not hold a player who pushes into them
 
-            auto& look = addLook(root, a.sprite("player/normal/idle_0"), {0, -0.8f, 0}, kOrderPlayer);
-            (void)look;
+            addLook(root, a.sprite("player/normal/idle_0"), {0, -0.8f, 0}, kOrderPlayer);
 
             GameObject& trigger = e.createObject("BodyTrigger", &root);
             trigger.setTag("Player");
@@ -176,25 +175,23 @@ void Configure(MapLoader& l, const GameAssets& a) {
                           addLook(root, a.sprite("level/checkpoint_off"), {0.5f, -1, 0}, kOrderObjects);
                           addBox(root, {0.8f, 2}, {0.5f, 0}, true);
                         }};
-  auto pipe = [&a](std::string name, std::string tag, const char* sprite) {
-    return eng::Template{name, [&a, tag, sprite](GameObject& root) {
+  // Pipes are drawn by the level's tiles; the template is a trigger on the
+  // pipe's mouth: standing on it and squatting goes down.
+  auto pipe = [](std::string name, std::string tag) {
+    return eng::Template{name, [tag](GameObject& root) {
                            root.setTag(tag);
-                           // A trigger on the pipe's mouth: standing on it and squatting enters.
                            addBox(root, {1.2f, 0.4f}, {0.5f, 0.1f}, true);
-                           (void)a;
-                           (void)sprite;
                          }};
   };
-  l.bonusEnterPrefab = pipe("PipeEnter", "BonusEnter", "level/pipe_enter");
-  l.bonusExitPrefab = pipe("PipeExit", "BonusExit", "level/pipe_exit");
+  l.bonusEnterPrefab = pipe("PipeEnter", "BonusEnter");
+  l.bonusExitPrefab = pipe("PipeExit", "BonusExit");
 
   l.levelFinishPrefab = {"LevelFinish", [&a](GameObject& root) {
                            eng::Engine& e = root.engine();
                            root.setTag("FinishFlag");
                            // The pole stands on the ground 7 units below the flag's fixed
                            // height; its trigger covers the whole pole.
-                           auto& pole = addLook(root, a.sprite("level/flag_pole"), {0, -7.3f, 0}, kOrderObjects, "Pole");
-                           (void)pole;
+                           addLook(root, a.sprite("level/flag_pole"), {0, -7.3f, 0}, kOrderObjects, "Pole");
                            addBox(root, {0.5f, 10}, {0, -2.3f}, true);
                            GameObject& flag = e.createObject("WavingFlag", &root);
                            flag.setLocalPosition({0, 2.3f, 0});

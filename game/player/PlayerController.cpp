@@ -186,7 +186,6 @@ void PlayerController::TutorialTouchCheck() {
 // ------------------------------------------------------------- physics step
 
 void PlayerController::fixedUpdate() {
-  GameManager& gm = GameManager::Instance();
   if (!rigid) return;
   if (!isDead) {
     UpdateScrollBound();
@@ -219,7 +218,6 @@ void PlayerController::fixedUpdate() {
     v = rigid->velocity();
     rigid->setVelocity({walkRight ? moveVelocity : -moveVelocity, v.y});
   }
-  (void)gm;
 }
 
 void PlayerController::UpdateScrollBound() {

@@ -12,12 +12,16 @@ void AdsManager::OnAwake() {
 bool AdsManager::IsInterstitialAdReady() const { return adapter_ && adapter_->isInterstitialLoaded(); }
 
 void AdsManager::ShowInterstitialAd(Action onReward, Action onFail, int level, LevelDifficulty, std::string where) {
-  if (!IsInterstitialAdReady()) return;  // no ad: the request is dropped
+  // No ad loaded: neither action runs and the caller carries on.
+  if (!IsInterstitialAdReady()) return;
   EventSink::LogEvent("inters_show", {{"level", std::to_string(level)}, {"where", where}});
-  adapter_->showInterstitial([onReward = std::move(onReward)] {
-    if (onReward) onReward();
-  });
-  (void)onFail;
+  adapter_->showInterstitial(
+      [onReward = std::move(onReward)] {
+        if (onReward) onReward();
+      },
+      [onFail = std::move(onFail)] {
+        if (onFail) onFail();
+      });
 }
 
 void AdsManager::ShowRewardedAd(Action onReward, Action onFail, int level, LevelDifficulty, std::string where,

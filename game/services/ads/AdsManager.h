@@ -24,8 +24,9 @@ class AdAdapter {
   virtual ~AdAdapter() = default;
   virtual bool isInterstitialLoaded() const = 0;
   virtual bool isRewardedLoaded() const = 0;
-  /// Shows an interstitial; `closed` runs when it is dismissed.
-  virtual void showInterstitial(std::function<void()> closed) = 0;
+  /// Shows an interstitial; `closed` runs when it is dismissed, `failed`
+  /// when it could not be shown.
+  virtual void showInterstitial(std::function<void()> closed, std::function<void()> failed) = 0;
   /// Shows a rewarded video; `finished(true)` when it was watched to the end.
   virtual void showRewarded(std::function<void(bool)> finished) = 0;
 };
@@ -35,7 +36,7 @@ class NoAdsAdapter : public AdAdapter {
  public:
   bool isInterstitialLoaded() const override { return false; }
   bool isRewardedLoaded() const override { return false; }
-  void showInterstitial(std::function<void()>) override {}
+  void showInterstitial(std::function<void()>, std::function<void()>) override {}
   void showRewarded(std::function<void(bool)>) override {}
 };
 
