@@ -36,6 +36,7 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     return 0;
   }
 
+  if (!o.logFile.empty()) eng::setLogFile(o.logFile);
   auto store = eng::SettingsStore::open(o.storePath.empty() ? eng::defaultStorePath() : o.storePath);
   Prefs::Use(store.get());
   if (auto text = eng::Assets::readFile("config/deployment.json"))

@@ -26,7 +26,8 @@ const char* usageText() {
          "  --report FILE|-    write the final state as JSON ('-' = stdout)\n"
          "  --trace FILE       one JSON line per physics step\n"
          "  --seed N           random seed\n"
-         "  --size WxH         window or screenshot size in pixels (default 1216x704)\n";
+         "  --size WxH         window or screenshot size in pixels (default 1216x704)\n"
+         "  --log FILE         also append the diagnostic log to FILE\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -49,6 +50,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       {"--input", text(o.inputFile)},
       {"--report", text(o.reportFile)},
       {"--trace", text(o.traceFile)},
+      {"--log", text(o.logFile)},
       {"--size",
        [&](const std::string& v) {
          const auto x = v.find('x');

@@ -11,6 +11,7 @@
 //   --report FILE|-    at the end, one JSON object with the game's state
 //   --trace FILE       one JSON line per physics step with the player's state
 //   --seed N           seed of the random numbers
+//   --log FILE         also append the diagnostic log to this file
 //   --size WxH         window or screenshot size in pixels
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,7 @@ struct Options {
   std::string inputFile;
   std::string reportFile;
   std::string traceFile;
+  std::string logFile;
   std::uint64_t seed = 20261223;
   int width = 0, height = 0;  ///< 0: the platform's default size
   bool help = false;
