@@ -27,9 +27,4 @@ void LineRenderer::draw(RenderBatch& batch, const CameraView& view) {
   batch.add(nullptr, mesh, color_);
 }
 
-void LineRenderer::onLiveChanged(bool live) {
-  if (live) engine().system<Renderer>().addDrawable(*this);
-  else if (auto* r = engine().findSystem<Renderer>()) r->removeDrawable(*this);
-}
-
 }  // namespace eng

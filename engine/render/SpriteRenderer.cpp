@@ -80,9 +80,4 @@ void SpriteRenderer::draw(RenderBatch& batch, const CameraView& view) {
   });
 }
 
-void SpriteRenderer::onLiveChanged(bool live) {
-  if (live) engine().system<Renderer>().addDrawable(*this);
-  else if (auto* r = engine().findSystem<Renderer>()) r->removeDrawable(*this);
-}
-
 }  // namespace eng

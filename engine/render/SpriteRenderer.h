@@ -6,15 +6,13 @@
 // by the object's rotation; the half turn about y that makes an object
 // face left mirrors it. Sliced mode draws a nine-slice sprite at `size`
 // units instead. The colour multiplies the sprite's pixels.
-#include "engine/core/Colorable.h"
-#include "engine/core/Component.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/WorldRenderer.h"
 
 namespace eng {
 
 struct Sprite;
 
-class SpriteRenderer : public Component, public Colorable, public Drawable {
+class SpriteRenderer : public WorldRenderer {
  public:
   enum class DrawMode { Simple, Sliced };
 
@@ -27,9 +25,6 @@ class SpriteRenderer : public Component, public Colorable, public Drawable {
   DrawMode drawMode = DrawMode::Simple;
   Vec2 size{1, 1};  ///< units, Sliced mode only
 
-  Color color() const override { return color_; }
-  void setColor(Color c) override { color_ = c; }
-
   /// Size in world units before rotation (sprite size or `size`, times lossy scale).
   Vec2 drawSize() const;
   /// World-space box around the drawn sprite.
@@ -39,14 +34,10 @@ class SpriteRenderer : public Component, public Colorable, public Drawable {
 
   void draw(RenderBatch& batch, const CameraView& view) override;
 
- protected:
-  void onLiveChanged(bool live) override;
-
  private:
   /// The four world corners (bottom-left, bottom-right, top-right, top-left of the sprite).
   void corners(Vec2 out[4]) const;
   Rect localRect() const;
-  Color color_ = Color::white();
 };
 
 }  // namespace eng

@@ -30,9 +30,4 @@ void TileLayerRenderer::draw(RenderBatch& batch, const CameraView& view) {
   }
 }
 
-void TileLayerRenderer::onLiveChanged(bool live) {
-  if (live) engine().system<Renderer>().addDrawable(*this);
-  else if (auto* r = engine().findSystem<Renderer>()) r->removeDrawable(*this);
-}
-
 }  // namespace eng

@@ -5,16 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Colorable.h"
-#include "engine/core/Component.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/SpriteMesh.h"
+#include "engine/render/WorldRenderer.h"
 
 namespace eng {
 
 class Texture;
 
-class TileLayerRenderer : public Component, public Colorable, public Drawable {
+class TileLayerRenderer : public WorldRenderer {
  public:
   struct Cell {
     int column = 0, row = 0;
@@ -27,15 +25,9 @@ class TileLayerRenderer : public Component, public Colorable, public Drawable {
   /// Sorted by column, so the visible range is found by search.
   std::vector<Cell> cells;
 
-  Color color() const override { return color_; }
-  void setColor(Color c) override { color_ = c; }
   void draw(RenderBatch& batch, const CameraView& view) override;
 
- protected:
-  void onLiveChanged(bool live) override;
-
  private:
-  Color color_ = Color::white();
   SpriteMesh mesh_;
 };
 

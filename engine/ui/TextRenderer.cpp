@@ -24,9 +24,4 @@ void TextRenderer::draw(RenderBatch& batch, const CameraView& view) {
   lines_.draw(batch, box, a, {lineSpacing, color_, effect, effectColor.withAlpha(effectColor.a * color_.a), d});
 }
 
-void TextRenderer::onLiveChanged(bool live) {
-  if (live) engine().system<Renderer>().addDrawable(*this);
-  else if (auto* r = engine().findSystem<Renderer>()) r->removeDrawable(*this);
-}
-
 }  // namespace eng

@@ -5,14 +5,12 @@
 // which point of the text block sits on the object.
 #include <string>
 
-#include "engine/core/Colorable.h"
-#include "engine/core/Component.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
 
-class TextRenderer : public Component, public Colorable, public Drawable {
+class TextRenderer : public WorldRenderer {
  public:
   TextRenderer() = default;
   explicit TextRenderer(std::string s) : text(std::move(s)) {}
@@ -26,16 +24,9 @@ class TextRenderer : public Component, public Colorable, public Drawable {
   Color effectColor = Color::black();
   Vec2 effectDistance{0.04f, -0.04f};  ///< world units
 
-  Color color() const override { return color_; }
-  void setColor(Color c) override { color_ = c; }
-
   void draw(RenderBatch& batch, const CameraView& view) override;
 
- protected:
-  void onLiveChanged(bool live) override;
-
  private:
-  Color color_ = Color::white();
   TextLines lines_;
 };
 

@@ -85,7 +85,8 @@ int RunGame(const std::vector<std::string>& args, const char*) {
       po.width = o.width;
       po.height = o.height;
     }
-    if (po.headless) engine.system<eng::Audio>().setDeviceEnabled(false);
+    // --headless means silent even when it also draws an offscreen screenshot.
+    if (o.headless) engine.system<eng::Audio>().setDeviceEnabled(false);
 
     eng::Platform platform(engine, po);
     if (!platform.open()) {

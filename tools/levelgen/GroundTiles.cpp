@@ -4,18 +4,12 @@ namespace levelgen {
 
 std::string groundTileName(const std::string& area, OpenSides open) {
   const bool both = open.left && open.right;
-  const char* side = both ? "lr" : open.left ? "l" : open.right ? "r" : "";
-  std::string suffix;
-  if (open.up && open.down && both) {
-    suffix = "single";
-  } else if (open.up) {
-    suffix = std::string("t") + side;  // a one-tile-thick strip shows its top
-  } else if (open.down && !both) {
-    suffix = std::string("b") + side;
-  } else {
-    suffix = *side ? side : "m";
-  }
-  return area + "/ground_" + suffix;
+  const std::string side = both ? "lr" : open.left ? "l" : open.right ? "r" : "";
+  const std::string prefix = area + "/ground_";
+  if (open.up && open.down && both) return prefix + "single";
+  if (open.up) return prefix + "t" + side;  // a one-tile-thick strip shows its top
+  if (open.down && !both) return prefix + "b" + side;
+  return prefix + (side.empty() ? std::string("m") : side);
 }
 
 }  // namespace levelgen

@@ -17,7 +17,7 @@ namespace {
 class Animation : public ::testing::Test {
  protected:
   Animation() {
-    for (int i = 0; i < 3; ++i) frames[i].name = "f" + std::to_string(i);
+    for (int i = 0; i < 3; ++i) frames[i].name = std::string("f").append(std::to_string(i));
   }
   eng::Engine engine;
   eng::HeadlessRunner runner{engine, 0.05f};
