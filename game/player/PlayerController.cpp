@@ -136,6 +136,12 @@ void PlayerController::update() {
     // that press only closes the hint.
     TutorialTouchCheck();
     return;
+  } else if (StartHintsShown() && (in.keyDown(eng::Key::Left) || in.keyDown(eng::Key::Right) ||
+                                   in.keyDown(eng::Key::Down) || in.keyDown(eng::Key::Space) ||
+                                   in.keyDown(eng::Key::Z) || in.keyDown(eng::Key::Enter))) {
+    // Keyboard and gamepad players have nothing to tap: their first press
+    // answers the level-start hints and still plays.
+    CloseStartHints();
   }
   if (engine().time().timeScale != 0 && !isDead) ReadKeyboard();
 }
@@ -176,11 +182,24 @@ void PlayerController::TutorialTouchCheck() {
     tutorialFreeze = false;
     return;
   }
+  CloseStartHints();
+}
+
+void PlayerController::CloseStartHints() {
+  GameMenusController* m = menus();
   if (!m) return;
   if (eng::GameObject* shop = GameObjectTutorial::FirstWithTag(m->liTutorial, "Shop")) shop->setActive(false);
   uiTutorialActive = GameObjectTutorial::FirstWithTag(m->liUITutoActive, "MoveTuto");
   if (uiTutorialActive) uiTutorialActive->setActive(true);
   if (m->MoveTuto) m->MoveTuto->setActive(false);
+}
+
+bool PlayerController::StartHintsShown() const {
+  const GameMenusController* m = menus();
+  if (!m) return false;
+  if (m->MoveTuto && m->MoveTuto->activeSelf()) return true;
+  const eng::GameObject* shop = GameObjectTutorial::FirstWithTag(m->liTutorial, "Shop");
+  return shop && shop->activeSelf();
 }
 
 // ------------------------------------------------------------- physics step

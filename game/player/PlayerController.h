@@ -207,6 +207,11 @@ class PlayerController : public eng::Behaviour {
   void ReShowCurrentFrame();
   bool ShowsFirstFrameOf(const FrameSet& set) const;
   void TutorialTouchCheck();
+  /// The level-start hints' answer: hides the store hint and the move
+  /// bubble and shows the move arrow.
+  void CloseStartHints();
+  /// The move bubble or the store hint is up, waiting for a first press.
+  bool StartHintsShown() const;
   void ReadKeyboard();
   void UpdateScrollBound();
   eng::Sequence SwimStroke();

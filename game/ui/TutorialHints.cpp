@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/StateAnimator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/player/OnScreenControls.h"
 #include "game/ui/GameMenusController.h"
+#include "game/ui/HintWording.h"
 #include "game/ui/PlayOnEnable.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiKit.h"
@@ -38,17 +40,30 @@ constexpr Spot kFire{{1, 0}, {-(kMargin + osc::kButtonSize * 1.5f + osc::kButton
 // Flipped to point up, the arrow hangs from its top-right corner.
 constexpr Spot kPause{{1, 1}, {-42, -196}};
 
+// What a hint says, by the controls in use; a hint that names no control
+// gives only the first.
+struct Words {
+  const char* touch = "";
+  const char* keyboard = nullptr;
+  const char* gamepad = nullptr;
+};
+
 // A cream speech bubble with its tail pointing down at the level below it.
-GameObject& bubble(UiKit& kit, GameObject& parent, const std::string& tag, const std::string& text,
-                   const char* footer, Vec2 pos = {0, 150}) {
+// Its text and footer follow the controls in use through `wording`.
+GameObject& bubble(UiKit& kit, GameObject& parent, HintWording& wording, const std::string& tag, Words text,
+                   const Words* footer, Vec2 pos = {0, 150}) {
   GameObject& o = kit.box(tag, parent, {0.5f, 0.5f}, pos, {800, 170});
   o.setTag(tag);
   kit.image(o, "ui/panel").raycastTarget = false;
   GameObject& tail = kit.box("Tail", o, {0.5f, 0}, {0, -30}, {44, 40});
   kit.image(tail, "ui/reward_pointer").raycastTarget = false;
   GameObject& label = kit.box("Text", o, {0.5f, 0.5f}, {0, footer ? 16.f : 0.f}, {740, 100});
-  kit.label(label, text, 30, UiKit::kInk, false);
-  if (footer) kit.labelBox("Footer", o, {0, -52}, {660, 34}, footer, 24, UiKit::kInk.withAlpha(0.7f), false);
+  eng::Text& main = kit.label(label, text.touch, 30, UiKit::kInk, false);
+  wording.wordings.push_back({main, text.touch, text.keyboard, text.gamepad});
+  if (footer) {
+    GameObject& foot = kit.labelBox("Footer", o, {0, -52}, {660, 34}, footer->touch, 24, UiKit::kInk.withAlpha(0.7f), false);
+    wording.wordings.push_back({foot.getComponent<eng::Text>(), footer->touch, footer->keyboard, footer->gamepad});
+  }
   o.setActive(false);
   return o;
 }
@@ -71,26 +86,43 @@ GameObject& pointer(UiKit& kit, GameObject& safeArea, const std::string& tag, Sp
 void BuildTutorialHints(UiKit& kit, GameObject& parent, GameMenusController& m) {
   GameObject& hints = kit.fill("Tutorials", parent);
   hints.addComponent<ScreenFit>();
+  auto& wording = hints.addComponent<HintWording>();
+  // The arrows over the on-screen controls share one group, hidden with the controls.
+  GameObject& arrows = kit.fill("Arrows", hints);
+  wording.arrows = arrows.addComponent<eng::CanvasGroup>();
 
-  const char* tap = "Tap to continue";
+  const Words cont{"Tap to continue", "Press Enter to continue", "Press A to continue"};
   const struct {
     const char* tag;
-    const char* text;
+    Words text;
     Spot control;
   } moves[] = {
-      {"JumpTuto", "Tap B to jump \u2014 hold it to jump higher!", kJump},
-      {"SitTuto", "Hold the down button to duck\nand to go down pipes!", kSquat},
-      {"FireTuto", "Tap A to shoot! Every shot uses a bullet.", kFire},
-      {"JumpMonsterTuto", "Jump on a monster to knock it out!", kJump},
-      {"JumpBlockTuto", "Jump and hit blocks from below\nto find what is hidden inside!", kJump},
-      {"JumpKillMonsterUpTuto", "Bump the block under a monster\nto knock it off!", kJump},
+      {"JumpTuto",
+       {"Tap B to jump \u2014 hold it to jump higher!", "Press Space to jump \u2014\nhold it to jump higher!",
+        "Press A to jump \u2014\nhold it to jump higher!"},
+       kJump},
+      {"SitTuto",
+       {"Hold the down button to duck\nand to go down pipes!", "Hold the Down key to duck\nand to go down pipes!",
+        "Hold down on the stick to duck\nand to go down pipes!"},
+       kSquat},
+      {"FireTuto",
+       {"Tap A to shoot! Every shot uses a bullet.", "Press Z to shoot! Every shot uses a bullet.",
+        "Press X to shoot! Every shot uses a bullet."},
+       kFire},
+      {"JumpMonsterTuto", {"Jump on a monster to knock it out!"}, kJump},
+      {"JumpBlockTuto", {"Jump and hit blocks from below\nto find what is hidden inside!"}, kJump},
+      {"JumpKillMonsterUpTuto", {"Bump the block under a monster\nto knock it off!"}, kJump},
   };
+  const auto same = [](Words w) { return Words{w.touch, w.keyboard ? w.keyboard : w.touch, w.gamepad ? w.gamepad : w.touch}; };
   // The two lists line up entry by entry (a respawn swaps every hint for its arrow).
-  for (const auto& move : moves) m.liTutorial.push_back({bubble(kit, hints, move.tag, move.text, tap)});
+  for (const auto& move : moves) m.liTutorial.push_back({bubble(kit, hints, wording, move.tag, same(move.text), &cont)});
   // The store hint: a bubble in the middle and an arrow pointing up at the pause button.
   GameObject& shop = kit.fill("Shop", hints);
   shop.setTag("Shop");
-  GameObject& shopText = bubble(kit, shop, "ShopText", "You have coins to spend!\nPause the game and open the Store.",
+  GameObject& shopText = bubble(kit, shop, wording, "ShopText",
+                                {"You have coins to spend!\nPause the game and open the Store.",
+                                 "You have coins to spend!\nPress Escape to pause and open the Store.",
+                                 "You have coins to spend!\nPress Start to pause and open the Store."},
                                 nullptr, {0, 40});
   shopText.setActive(true);
   if (GameObject* tail = shopText.find("Tail")) tail->setActive(false);
@@ -100,8 +132,12 @@ void BuildTutorialHints(UiKit& kit, GameObject& parent, GameMenusController& m) 
   shop.setActive(false);
   m.liTutorial.push_back({shop});
 
-  for (const auto& move : moves) m.liUITutoActive.push_back({pointer(kit, hints, move.tag, move.control)});
-  m.liUITutoActive.push_back({pointer(kit, hints, "MoveTuto", kPad)});
+  for (const auto& move : moves) m.liUITutoActive.push_back({pointer(kit, arrows, move.tag, move.control)});
+  m.liUITutoActive.push_back({pointer(kit, arrows, "MoveTuto", kPad)});
 
-  m.MoveTuto = bubble(kit, hints, "MoveTutoHint", "Walk with the arrow pad at the bottom left!", "Tap to start");
+  const Words start{"Tap to start", "Press an arrow key to start", "Move the stick to start"};
+  m.MoveTuto = bubble(kit, hints, wording, "MoveTutoHint",
+                      {"Walk with the arrow pad at the bottom left!", "Walk with the Left and Right arrow keys!",
+                       "Walk with the stick or the d-pad!"},
+                      &start);
 }

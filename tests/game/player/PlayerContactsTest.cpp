@@ -107,6 +107,31 @@ TEST_P(TutorialHint, FreezesPlayShowsItsHintOnceAndAPressResumes) {
 INSTANTIATE_TEST_SUITE_P(AllHints, TutorialHint, ::testing::ValuesIn(test::tutorialTags()),
                          [](const auto& param) { return param.param; });
 
+// A keyboard player has nothing to tap: the first game key answers the
+// level-start hints (the move bubble and the store hint) and still plays.
+TEST(PlayerContacts, AFirstKeyClosesTheStartHintsAndWalks) {
+  TestWorld w;
+  GameSceneParts scene(w);
+  PlayerController& p = w.player();
+  eng::GameObject& moveArrow = w.engine.createObject("MoveArrow");
+  moveArrow.setTag("MoveTuto");
+  moveArrow.setActive(false);
+  scene.menus->liUITutoActive.push_back({moveArrow});
+  eng::GameObject& shop = w.engine.createObject("ShopHint");
+  shop.setTag("Shop");
+  scene.menus->liTutorial.push_back({shop});
+  scene.menus->MoveTuto->setActive(true);
+
+  w.frames(5);
+  EXPECT_TRUE(scene.menus->MoveTuto->activeSelf()) << "nothing pressed yet";
+  w.press(eng::Key::Right);
+  w.frames(2);
+  EXPECT_FALSE(scene.menus->MoveTuto->activeSelf());
+  EXPECT_FALSE(shop.activeSelf());
+  EXPECT_TRUE(moveArrow.activeSelf());
+  EXPECT_TRUE(p.walkActivated) << "the press that closes the hints also walks";
+}
+
 TEST(PlayerContacts, TrapHurtsInThePhysicsStepOnlyWhileTouched) {
   TestWorld w;
   GameSceneParts scene(w);

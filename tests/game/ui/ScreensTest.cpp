@@ -7,11 +7,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -81,6 +83,40 @@ TEST_F(Screens, EveryFieldOfTheControllerIsWired) {
   EXPECT_TRUE(GameObjectTutorial::FirstWithTag(m.liUITutoActive, "MoveTuto"));
   EXPECT_EQ(text(m.TimeText), "Time:\n400");
   EXPECT_EQ(text(m.PauseText), "PAUSED");
+}
+
+TEST_F(Screens, HintsNameTheControlsInUseAndHideArrowsOverHiddenControls) {
+  GameMenusController& m = build();
+  eng::Text& hint = *m.MoveTuto->find("Text")->getComponent<eng::Text>();
+  eng::GameObject* arrow = GameObjectTutorial::FirstWithTag(m.liUITutoActive, "JumpTuto");
+  ASSERT_TRUE(arrow && arrow->parent());
+  const eng::CanvasGroup& arrows = *arrow->parent()->getComponent<eng::CanvasGroup>();
+  eng::Text& shop = *GameObjectTutorial::FirstWithTag(m.liTutorial, "Shop")->find("ShopText")->find("Text")
+                         ->getComponent<eng::Text>();
+
+  struct Step {
+    eng::InputDevice device;
+    const char* moveHint;
+    bool arrowsShown;
+  };
+  const Step steps[] = {
+      {eng::InputDevice::None, "Walk with the arrow pad at the bottom left!", true},
+      {eng::InputDevice::Keyboard, "Walk with the Left and Right arrow keys!", false},
+      {eng::InputDevice::Gamepad, "Walk with the stick or the d-pad!", false},
+      {eng::InputDevice::Mouse, "Walk with the arrow pad at the bottom left!", true},
+  };
+  for (const Step& s : steps) {
+    eng::HeadlessRunner runner(engine);
+    runner.setBeforeFrame([&](std::int64_t f) {
+      if (f != 0) return;
+      if (s.device == eng::InputDevice::Mouse) engine.input().pointer({eng::PointerEvent::Type::Down, 0, {5, 5}});
+      else if (s.device != eng::InputDevice::None) engine.input().press(eng::Key::Right, s.device);
+    });
+    runner.run(3);
+    EXPECT_EQ(hint.text, s.moveHint);
+    EXPECT_EQ(arrows.alpha > 0, s.arrowsShown) << s.moveHint;
+  }
+  EXPECT_NE(shop.text.find("Pause the game"), std::string::npos) << "back to the touch wording";
 }
 
 TEST_F(Screens, HudLabelsFollowScoreAndCoins) {
