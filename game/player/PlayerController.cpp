@@ -133,8 +133,10 @@ void PlayerController::update() {
   } else if (tutorialFreeze && engine().time().timeScale == 0 &&
              (in.keyDown(eng::Key::Enter) || in.keyDown(eng::Key::Space) || in.keyDown(eng::Key::Z))) {
     // Keyboard and gamepad players continue after a hint with a button;
-    // that press only closes the hint.
+    // that press only closes the hint, and a direction still held walks on.
     TutorialTouchCheck();
+    if (engine().time().timeScale != 0 && in.key(eng::Key::Left) != in.key(eng::Key::Right))
+      StartWalk(in.key(eng::Key::Left));
     return;
   } else if (StartHintsShown() && (in.keyDown(eng::Key::Left) || in.keyDown(eng::Key::Right) ||
                                    in.keyDown(eng::Key::Down) || in.keyDown(eng::Key::Space) ||
