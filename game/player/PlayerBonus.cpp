@@ -33,7 +33,7 @@ void PlayerController::MoveToBonus() {
   if (backgroundObject)
     if (auto* back = backgroundObject->getComponent<GameBackground>()) back->setBonusBackground(gm.BonusLevelType);
   isProtected = false;
-  if (render) render->sortingOrder = 1;
+  if (render) render->sortingOrder = frontSortingOrder;
   gm.mapBoundsMin = gm.bonusMapPosition + 2;
   gm.mapBoundsMax = gm.mapWidth;
   gameObject().setPosition({gm.bonusFallPosition.x, gm.bonusFallPosition.y, 0});
@@ -82,7 +82,7 @@ void PlayerController::ExitBonus() {
 
 void PlayerController::ExitBonusFinish() {
   isProtected = false;
-  if (render) render->sortingOrder = 1;
+  if (render) render->sortingOrder = frontSortingOrder;
   feetContact = 1;
   if (rigid) rigid->setVelocity({0, 0});
   isEnteringBonus = false;

@@ -45,6 +45,7 @@ void PlayerController::start() {
   gm.player = gameObject();
   gm.playerController = this;
   if (spriteObject) render = spriteObject->getComponent<eng::SpriteRenderer>();
+  if (render) frontSortingOrder = render->sortingOrder;
 
   gm.coins = Prefs::GetInt(StaticStrings::PrefsCoins, 0);
   if (auto* m = menus()) m->UpdateCoinsText(gm.coins, true);

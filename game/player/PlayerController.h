@@ -83,6 +83,9 @@ class PlayerController : public eng::Behaviour {
   int lifes = 1;
   eng::Rigidbody2D* rigid = nullptr;
   eng::SpriteRenderer* render = nullptr;
+  /// The sprite's sorting order as the template set it; the pipes hide the
+  /// player behind everything and put it back in front with this.
+  int frontSortingOrder = 1;
   eng::BoxCollider2D* coll = nullptr;
   bool canIncreaseJump = false;
   int currentFrame = 0;

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tmx/Loader.h"
 #include "game/core/GameManager.h"
 #include "game/level/GameAssets.h"
@@ -181,6 +182,41 @@ TEST(ShippedLevels, EveryLevelBuildsWithTheRealTemplates) {
     EXPECT_FALSE(engine.findAllWithTag("Physics").empty()) << "level " << level;
   }
   eng::Assets::setDataRoot("");
+}
+
+// Every enemy the map can name is there to meet, even before it moves: an
+// object tagged "Enemy" with a drawn look and a trigger on every part.
+TEST(ShippedLevels, EveryEnemyTemplateBuildsATaggedVisibleObject) {
+  GameAssets::Get().Load(std::string(WOB_BUILD_DIR) + "/data");
+  GameManager::ResetForTests();
+  eng::Engine engine;
+  auto& loader = engine.createObject("MapLoader").addComponent<MapLoader>();
+  LevelTemplates::Configure(loader, GameAssets::Get());
+  const eng::Template* enemies[] = {
+      &loader.mushroomPrefab,   &loader.snailPrefab,   &loader.turtlePrefab,      &loader.frogPrefab,
+      &loader.hedgehogPrefab,   &loader.spiderPrefab,  &loader.birdPrefab,        &loader.verticalBirdPrefab,
+      &loader.beePrefab,        &loader.chainPrefab,   &loader.chainLongPrefab,   &loader.fireballPrefab,
+      &loader.sawPrefab,        &loader.flyingFishPrefab, &loader.fallingBlockPrefab, &loader.seaBombPrefab,
+      &loader.seaFishPrefab,    &loader.octopusPrefab, &loader.crabPrefab,        &loader.cactusPrefab,
+      &loader.cannonPrefab,     &loader.boss1Prefab,   &loader.boss2Prefab,       &loader.boss3Prefab,
+      &loader.boss4Prefab,      &loader.boss5Prefab,   &loader.boss6Prefab,       &loader.boss7Prefab,
+      &loader.boss8Prefab};
+  for (const eng::Template* t : enemies) {
+    ASSERT_TRUE(*t) << "a template the builder names is empty";
+    eng::GameObject* o = nullptr;
+    engine.buildScope([&] { o = &engine.instantiate(*t, {10, 0, 0}); });
+    EXPECT_TRUE(o->compareTag("Enemy")) << o->name();
+    const auto looks = o->getComponentsInChildren<eng::SpriteRenderer>();
+    ASSERT_FALSE(looks.empty()) << o->name();
+    for (const eng::SpriteRenderer* r : looks) EXPECT_NE(r->sprite, nullptr) << o->name();
+    const auto boxes = o->getComponentsInChildren<eng::BoxCollider2D>();
+    ASSERT_FALSE(boxes.empty()) << o->name();
+    for (const eng::BoxCollider2D* b : boxes) {
+      EXPECT_TRUE(b->isTrigger) << o->name();
+      EXPECT_TRUE(b->gameObject().compareTag("Enemy")) << o->name();
+    }
+  }
+  GameAssets::Get().Clear();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void layOutRoom(Enums::BonusLevelType type) {
 
 /// Stands on a pipe mouth of this tag, squats and waits for the move to end.
 void goDownPipe(TestWorld& w, PlayerController& p, const char* tag) {
+  ASSERT_EQ(p.render->sortingOrder, p.frontSortingOrder);
   const eng::Vec3 at = p.gameObject().position();
   test::trigger(w.engine, tag, {at.x + 0.3f, at.y, 0});
   w.frames(4);
@@ -62,7 +63,7 @@ TEST_P(BonusRoom, EnteringConfinesTheCameraAndSwitchesLookAndMusic) {
   EXPECT_FLOAT_EQ(gm.mapBoundsMax, kRoomEnd);
   EXPECT_FALSE(p.exitedBonus);
   EXPECT_FALSE(p.isProtected);
-  EXPECT_EQ(p.render->sortingOrder, 1);
+  EXPECT_EQ(p.render->sortingOrder, p.frontSortingOrder) << "in front again, where the template drew it";
   EXPECT_TRUE(p.coll->enabled());
   EXPECT_EQ(p.feetContact, 0);
   EXPECT_EQ(scene.background->GetSprites(), scene.pair(c.backgroundPair));
@@ -118,6 +119,7 @@ TEST(BonusRoom, ExitPipeLeadsBackToTheMainMapAndItsMusic) {
   EXPECT_EQ(p.feetContact, 1);
   EXPECT_TRUE(p.coll->enabled());
   EXPECT_FALSE(p.isProtected);
+  EXPECT_EQ(p.render->sortingOrder, p.frontSortingOrder);
 }
 
 TEST(BonusRoom, CloudsExitPutsThePlayerAtItsSpawnWithoutAPipe) {
