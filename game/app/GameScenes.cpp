@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/RunReport.h"
 #include "game/audio/GameMusicManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/SoundsManager.h"
 #include "game/core/GameManager.h"
 #include "game/level/GameAssets.h"
 #include "game/level/LevelTemplates.h"
@@ -16,6 +18,7 @@
 #include "game/player/BackgroundSpriteMove.h"
 #include "game/player/CameraFollowPlayer.h"
 #include "game/player/GameBackground.h"
+#include "game/services/GlobalConfig.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/GameScreens.h"
 
@@ -116,6 +119,22 @@ void buildMusic(eng::Engine& e, const GameAssets& a) {
   m.highscoreClip = a.sfx("highscore");
 }
 
+// The interface's own sounds: button presses, rewards, win and loss, the click.
+void buildUiSounds(eng::Engine& e, const GameAssets& a) {
+  GameObject& sounds = e.createObject("SoundManager");
+  sounds.addComponent<eng::AudioSource>();
+  auto& m = sounds.addComponent<SoundManager>();
+  m.btnSound = a.sfx("uiButton");
+  m.coinSound = a.sfx("uiCoin");
+  m.victorySound = a.sfx("uiVictory");
+  m.defeatSound = a.sfx("uiDefeat");
+
+  GameObject& click = e.createObject("SoundsManager");
+  auto& source = click.addComponent<eng::AudioSource>();
+  source.setClip(a.sfx("uiClick"));
+  click.addComponent<SoundsManager>().ButtonClick = &source;
+}
+
 }  // namespace
 
 void BuildGameScene(eng::Engine& e, const SceneSettings& settings) {
@@ -132,6 +151,7 @@ void BuildGameScene(eng::Engine& e, const SceneSettings& settings) {
   buildBackgrounds(e, camera, follow, a);
 
   buildMusic(e, a);
+  buildUiSounds(e, a);
   BuildGameScreens(e, a);
 
   GameObject& level = e.createObject("MapLoader");
@@ -148,7 +168,15 @@ void BuildGameScene(eng::Engine& e, const SceneSettings& settings) {
 }
 
 void RegisterGameScenes(eng::Engine& engine, const SceneSettings& settings) {
-  engine.registerScene(kStartupScene, [](eng::Engine& e) { e.loadSceneAsync("GameScene"); });
-  engine.registerScene("MenuScene", [](eng::Engine& e) { BuildMenuScene(e, GameAssets::Get()); });
+  engine.registerScene(kStartupScene, [](eng::Engine& e) {
+    GameObject& config = e.createObject("GlobalConfig");
+    config.addComponent<GlobalConfig>();
+    config.setDontDestroyOnLoad(true);
+    e.loadSceneAsync("GameScene");
+  });
+  engine.registerScene("MenuScene", [](eng::Engine& e) {
+    BuildMenuScene(e, GameAssets::Get());
+    buildUiSounds(e, GameAssets::Get());
+  });
   engine.registerScene("GameScene", [settings](eng::Engine& e) { BuildGameScene(e, settings); });
 }

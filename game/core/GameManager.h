@@ -54,6 +54,8 @@ class GameManager {
   eng::Handle<eng::GameObject> gameCoinsObject;
   eng::Handle<eng::GameObject> storeCoinsObject;
   eng::Handle<GameMusicManager> MusicManager;
+  /// Play has begun: the get-ready screen closed for the first time.
+  bool gameStarted = false;
   bool checkpointReached = false;
   eng::Vec2 checkpointPosition;
   float checkpointMaxMapBounds = 0;

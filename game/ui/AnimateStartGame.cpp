@@ -34,6 +34,7 @@ void AnimateStartGame::hide() {
   GameManager& gm = GameManager::Instance();
   gameObject().setActive(false);
   engine().setTimeScale(1);
+  gm.gameStarted = true;
   if (PlayerController* p = gm.playerController.get()) p->startTimer();
   GameMusicManager* m = gm.MusicManager.get();
   if (!m) return;

@@ -1,0 +1,7 @@
+#include "game/audio/SoundsManager.h"
+
+#include "engine/audio/AudioSource.h"
+
+void SoundsManager::PlayButtonClick() {
+  if (ButtonClick) ButtonClick->play();
+}
