@@ -18,6 +18,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "engine/core/Tween.h"
 
 namespace eng {
 struct Sprite;
@@ -202,6 +203,9 @@ class PlayerController : public eng::Behaviour {
   void fixedUpdate() override;
 
  private:
+  /// The star blink's running step; ending the star stops only the blink,
+  /// never a move the player is in the middle of (a pipe, the flag pole).
+  eng::TweenId starBlinkTween = 0;
   void StartWalkCycle();
   void resumeAfterShot();
   void SpawnBullet();

@@ -114,11 +114,12 @@ void PlayerController::StartProtectedByStar(int i) {
     return;
   }
   const eng::Color c = i % 2 == 1 ? eng::Color{1, 1, 1, 1} : eng::Color{1, 0, 1, 1};
-  engine().tweens().color(gameObject(), c, 0.15f).setOnComplete([this, i] { StartProtectedByStar(i + 1); });
+  starBlinkTween =
+      engine().tweens().color(gameObject(), c, 0.15f).setOnComplete([this, i] { StartProtectedByStar(i + 1); }).id();
 }
 
 void PlayerController::DisableProtectedByStar() {
-  engine().tweens().cancel(gameObject());
+  engine().tweens().cancel(starBlinkTween);
   isProtected = false;
   isProtectedByStar = false;
   engine().tweens().color(gameObject(), eng::Color::white(), 0);

@@ -142,4 +142,22 @@ TEST(BonusRoom, CloudsExitPutsThePlayerAtItsSpawnWithoutAPipe) {
   EXPECT_EQ(scene.music->audioSource->clip(), scene.music->MainMusic);
 }
 
+// The star's end stops its blink only: a pipe descent under way still
+// reaches the room instead of leaving the player stuck in the pipe.
+TEST(BonusRoom, AStarEndingDuringThePipeDescentStillReachesTheRoom) {
+  TestWorld w;
+  GameSceneParts scene(w);
+  PlayerController& p = w.player();
+  layOutRoom(Enums::BonusLevelType::Underground);
+  p.StartProtectedByStar(0);
+  w.runner.runSeconds(GameSceneParts::kStarSeconds - 0.5f);
+  ASSERT_TRUE(p.isProtectedByStar);
+  goDownPipe(w, p, "BonusEnter");
+  ASSERT_TRUE(w.runner.runUntil([&] { return !p.isProtectedByStar; }, 60)) << "the star ends mid-descent";
+  ASSERT_TRUE(p.isEnteringBonus);
+  EXPECT_TRUE(w.runner.runUntil([&] { return !p.isEnteringBonus; }, 120));
+  EXPECT_FLOAT_EQ(p.gameObject().position().x, 210) << "in the room";
+  EXPECT_EQ(p.render->color(), eng::Color::white());
+}
+
 }  // namespace
