@@ -12,6 +12,7 @@
 #include "engine/ui/TextRenderer.h"
 #include "game/level/GameAssets.h"
 #include "game/level/MapLoader.h"
+#include "game/level/SwimBubble.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerFeetController.h"
 #include "game/player/PlayerTriggerController.h"
@@ -132,6 +133,10 @@ eng::Template Player(const GameAssets& a) {
             p.walkFrames = frameSet(a, "walk");
             p.swimFrames = frameSet(a, "swim");
             p.cameraColliderPrefab = CameraWall();
+            p.bubble = {"SwimBubble", [&a](GameObject& b) {
+                          addLook(b, a.sprite("item/bubble"), {0, 0, 0}, kOrderItems);
+                          b.addComponent<SwimBubble>();
+                        }};
             p.DiamondClip = a.sfx("diamond");
             const eng::Color dust{0.85f, 0.8f, 0.7f, 1}, spark{1, 0.9f, 0.3f, 1};
             p.liEffect = {

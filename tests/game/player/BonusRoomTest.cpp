@@ -72,9 +72,14 @@ TEST_P(BonusRoom, EnteringConfinesTheCameraAndSwitchesLookAndMusic) {
   EXPECT_EQ(p.isSwimming, c.swims);
 
   // Still falling into the room: only a swimmer can push off.
+  const eng::Vec3 before = p.gameObject().position();
   w.tap(Key::Space);
   if (c.swims) {
     EXPECT_FLOAT_EQ(p.GetYVelocity(), PlayerController::jumpDistanceSwim);
+    eng::GameObject* bubble = w.engine.find("SwimBubble");
+    ASSERT_TRUE(bubble) << "every stroke releases a bubble";
+    EXPECT_NEAR(bubble->position().x, before.x + 1, 0.3f) << "ahead of a player facing right";
+    EXPECT_GT(bubble->position().y, before.y + 1.3f);
     EXPECT_FLOAT_EQ(p.moveVelocity, p.moveVelocitySwimFast);
   } else {
     EXPECT_LE(p.GetYVelocity(), 0.f);
