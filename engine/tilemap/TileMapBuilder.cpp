@@ -15,15 +15,19 @@ namespace fs = std::filesystem;
 
 std::string resolveDataPath(const std::string& path) {
   std::error_code ec;
-  if (fs::exists(path, ec)) return path;
-  if (auto full = Assets::resolve(path)) return *full;
-  return path;
+  std::string found = path;
+  if (!fs::exists(path, ec))
+    if (auto full = Assets::resolve(path)) found = *full;
+  // Absolute and canonical, like the root the reader confines it to: a
+  // relative path against an absolute root would never count as inside.
+  const fs::path absolute = fs::weakly_canonical(fs::absolute(found, ec), ec);
+  return absolute.empty() ? found : absolute.string();
 }
 
 eng::tmx::LoadOptions gameLoadOptions(const std::string& path) {
   eng::tmx::LoadOptions options;
   std::error_code ec;
-  const fs::path map = fs::weakly_canonical(fs::absolute(resolveDataPath(path), ec), ec);
+  const fs::path map = resolveDataPath(path);
   const fs::path data = fs::weakly_canonical(fs::absolute(Assets::dataRoot(), ec), ec);
   const auto rel = map.lexically_relative(data);
   const bool underData = !rel.empty() && *rel.begin() != "..";

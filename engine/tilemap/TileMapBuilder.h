@@ -15,9 +15,9 @@ class GameObject;
 
 namespace eng::tilemap {
 
-/// Where a level path given by the game or the player is read from: a path
-/// that exists as given is used as it is, otherwise it is taken relative
-/// to the data root.
+/// Where a level path given by the game or the player is read from, as an
+/// absolute path: a path that exists as given is used as it is, otherwise
+/// it is taken relative to the data root.
 std::string resolveDataPath(const std::string& path);
 
 /// Reader options for a game map: files may be read anywhere under the data

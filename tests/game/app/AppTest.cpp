@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -122,6 +123,21 @@ TEST(WholeRun, TheTraceHasALineForEveryPhysicsStep) {
   EXPECT_TRUE(last.contains("velocity"));
   EXPECT_TRUE(last.contains("feetContact"));
   EXPECT_TRUE(last.contains("frame"));
+}
+
+// A map named relative to the current folder reads its tileset beside it
+// (the reader's confinement compares absolute paths).
+TEST(WholeRun, AMapGivenByARelativePathPlays) {
+  const std::string store = temp("relative.db");
+  std::remove(store.c_str());
+  const std::string map =
+      std::filesystem::relative(std::string(WOB_BUILD_DIR) + "/data/levels/level4.tmx").generic_string();
+  ASSERT_FALSE(map.empty());
+  ASSERT_NE(map.front(), '/');
+  const auto r = runGame("relative", "", {"--map", map, "--frames", "60", "--store", store});
+  ASSERT_FALSE(r.is_discarded());
+  EXPECT_EQ(r["scene"], "GameScene");
+  EXPECT_GT(r["mapWidth"].get<float>(), 50);
 }
 
 }  // namespace
