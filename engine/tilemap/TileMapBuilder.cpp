@@ -32,6 +32,11 @@ eng::tmx::LoadOptions gameLoadOptions(const std::string& path) {
   const auto rel = map.lexically_relative(data);
   const bool underData = !rel.empty() && *rel.begin() != "..";
   options.root = underData ? data.string() : map.parent_path().parent_path().string();
+  // A level is a few thousand cells a layer; every cell read becomes a
+  // drawn quad, so the game accepts far less than the reader's own limits:
+  // a small compressed file cannot make it build a gigabyte of tiles.
+  options.limits.maxLayerCells = 1 << 18;
+  options.limits.maxMapCells = 1 << 20;
   return options;
 }
 
@@ -67,6 +72,15 @@ void cellUv(const eng::tmx::TileRef& t, Vec2 uv[4]) {
   for (int i = 0; i < 4; ++i) uv[i] = c[i];
 }
 
+// A collision rectangle (tile pixels, y down) of a tile drawn flipped
+// turns with the picture: the diagonal flip first, then the others.
+Rect flippedRect(Rect r, const eng::tmx::TileRef& t, float tw, float th) {
+  if (t.flipDiagonal) r = {r.y, r.x, r.h, r.w};
+  if (t.flipHorizontal) r.x = tw - r.x - r.w;
+  if (t.flipVertical) r.y = th - r.y - r.h;
+  return r;
+}
+
 }  // namespace
 
 bool buildTileLayers(Engine& engine, const eng::tmx::Map& map, GameObject& parent, int sortingOrder, float top,
@@ -99,12 +113,13 @@ bool buildTileLayers(Engine& engine, const eng::tmx::Map& map, GameObject& paren
         cellUv(t, cell.uv);
         renderer.cells.push_back(cell);
         if (t.info)
-          for (const Rect& r : t.info->collisionRects()) {
+          for (const Rect& shape : t.info->collisionRects()) {
+            const float tw = static_cast<float>(map.tileWidth), th = static_cast<float>(map.tileHeight);
+            const Rect r = flippedRect(shape, t, tw, th);
             GameObject& solid = engine.createObject("TileCollider", &obj);
             solid.setTag("Physics");
             solid.setLocalPosition({static_cast<float>(x), -static_cast<float>(y), 0});
             auto& box = solid.addComponent<BoxCollider2D>();
-            const float tw = static_cast<float>(map.tileWidth), th = static_cast<float>(map.tileHeight);
             box.size = {r.w / tw, r.h / th};
             box.offset = {(r.x + r.w / 2) / tw, -(r.y + r.h / 2) / th};
           }
