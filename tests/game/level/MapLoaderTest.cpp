@@ -147,41 +147,39 @@ TEST_F(MapLoaderTest, RightBoundIsTheMapWidthOrTheBonusRoomStart) {
 
 namespace {
 
-// A layer far larger than any level is refused before its data is read:
-// each cell would become a drawn quad.
-TEST_F(MapLoaderTest, AMapTooLargeForALevelIsRefused) {
-  const std::string path = testing::TempDir() + "/wob-huge.tmx";
-  {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs("<map version=\"1.10\" orientation=\"orthogonal\" width=\"2000\" height=\"2000\" tilewidth=\"32\" "
-               "tileheight=\"32\"><layer id=\"1\" name=\"ground\" width=\"2000\" height=\"2000\">"
-               "<data encoding=\"base64\" compression=\"zlib\">eJwDAAAAAAE=</data></layer></map>",
-               f);
-    std::fclose(f);
-  }
-  std::string reported;
-  loader->overrideMap = path;
-  loader->onLoadFailed = [&](const std::string& e) { reported = e; };
-  loader->LoadMap();
-  EXPECT_NE(reported.find("limit"), std::string::npos) << reported;
-  EXPECT_EQ(engine.findWithTag("Player"), nullptr);
-  std::remove(path.c_str());
-}
+struct BadMap {
+  const char* name;
+  const char* text;
+  const char* reportNames;
+};
 
-TEST_F(MapLoaderTest, ABrokenMapIsNotBuiltAndTheFailureIsReported) {
-  const std::string path = testing::TempDir() + "/wob-broken.tmx";
-  {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs("<map width=\"2000000000\" height=\"15\" tilewidth=\"32\" tileheight=\"32\"", f);
-    std::fclose(f);
+// A broken file, and a layer far larger than any level (refused before its
+// data is read: each cell would become a drawn quad).
+const BadMap kBadMaps[] = {
+    {"wob-broken.tmx", "<map width=\"2000000000\" height=\"15\" tilewidth=\"32\" tileheight=\"32\"", "wob-broken.tmx"},
+    {"wob-huge.tmx",
+     "<map version=\"1.10\" orientation=\"orthogonal\" width=\"2000\" height=\"2000\" tilewidth=\"32\" "
+     "tileheight=\"32\"><layer id=\"1\" name=\"ground\" width=\"2000\" height=\"2000\">"
+     "<data encoding=\"base64\" compression=\"zlib\">eJwDAAAAAAE=</data></layer></map>",
+     "pass the limit"},
+};
+
+TEST_F(MapLoaderTest, ABrokenOrOversizedMapIsNotBuiltAndTheFailureIsReported) {
+  for (const BadMap& bad : kBadMaps) {
+    const std::string path = testing::TempDir() + "/" + bad.name;
+    {
+      std::FILE* f = std::fopen(path.c_str(), "w");
+      std::fputs(bad.text, f);
+      std::fclose(f);
+    }
+    std::string reported;
+    loader->overrideMap = path;
+    loader->onLoadFailed = [&](const std::string& e) { reported = e; };
+    loader->LoadMap();
+    EXPECT_NE(reported.find(bad.reportNames), std::string::npos) << reported;
+    EXPECT_EQ(engine.findWithTag("Player"), nullptr) << bad.name;
+    std::remove(path.c_str());
   }
-  std::string reported;
-  loader->overrideMap = path;
-  loader->onLoadFailed = [&](const std::string& e) { reported = e; };
-  loader->LoadMap();
-  EXPECT_NE(reported.find("wob-broken.tmx"), std::string::npos) << reported;
-  EXPECT_EQ(engine.findWithTag("Player"), nullptr);
-  std::remove(path.c_str());
 }
 
 TEST(ShippedLevels, EveryLevelBuildsWithTheRealTemplates) {
