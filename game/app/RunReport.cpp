@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Sprite.h"
 #include "game/core/GameManager.h"
 #include "game/core/Prefs.h"
 #include "game/core/StaticStrings.h"
@@ -60,6 +60,15 @@ std::string BuildRunReport(eng::Engine& engine, std::int64_t frames) {
   r["checkpointReached"] = gm.checkpointReached;
   r["checkpointPosition"] = vec(gm.checkpointPosition);
   r["scoreCheckpoint"] = gm.scoreCheckpoint;
+  r["checkpointMinMapBounds"] = gm.checkpointMinMapBounds;
+  r["checkpointMaxMapBounds"] = gm.checkpointMaxMapBounds;
+  r["checkpointExitedBonus"] = gm.checkpointExitedBonus;
+  r["checkpointIsSwimming"] = gm.checkpointIsSwimming;
+  r["checkpointMovementVelocity"] = gm.checkpointMovementVelocity;
+  r["audioClipCheckpoint"] = gm.audioClipCheckpoint ? gm.audioClipCheckpoint->name() : "";
+  r["canSlideWorlds"] = gm.canSlideWorlds;
+  r["firstStart"] = gm.firstStart;
+  r["gameStarted"] = gm.gameStarted;
   if (const PlayerController* p = gm.playerController.get()) {
     r["player"] = playerState(*p);
     const char* result = p->levelFinished ? "finished" : (p->isDead ? (p->time > 0 ? "died" : "timed out") : "playing");
