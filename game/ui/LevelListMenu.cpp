@@ -22,7 +22,7 @@ using eng::Vec2;
 namespace LevelListMenu {
 
 bool IsPlayable(int level) {
-  return level < 2 || Prefs::GetInt(StaticStrings::LevelKey(StaticStrings::PrefsUnlockedLevels, level)) != 0;
+  return StaticStrings::UnlockAllLevels || level < 2 || Prefs::GetInt(StaticStrings::LevelKey(StaticStrings::PrefsUnlockedLevels, level)) != 0;
 }
 
 int Stars(int level) { return std::clamp(Prefs::GetInt(StaticStrings::LevelKey(StaticStrings::PrefsStars, level)), 0, 3); }
