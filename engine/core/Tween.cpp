@@ -251,7 +251,9 @@ void Tweener::update(float deltaTime, float unscaledDeltaTime) {
   for (std::size_t i = 0, n = tweens_.size(); i < n; ++i) {
     Tween* t = tweens_[i].get();
     if (t->dead_) continue;
-    if (!t->target_) {
+    // A destroyed object's tweens end at once, not when it is freed at the
+    // end of the frame: no step, no completion.
+    if (!t->target_ || t->target_->isPendingDestroy()) {
       t->dead_ = true;
       continue;
     }

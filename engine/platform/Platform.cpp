@@ -80,6 +80,13 @@ Vec2 Platform::screenSize() const {
   return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
 }
 
+Vec2 Platform::windowSize() const {
+  if (!window_) return screenSize();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 Rect Platform::safeArea() const { return safeAreaFromEnvironment(screenSize()); }
 
 void Platform::publishScreen() {
@@ -126,10 +133,16 @@ void Platform::handle(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
-      if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
-                            (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
-        toggleFullscreen();
+    case SDL_KEYUP: {
+      // The fullscreen keys belong to the window: Alt+Enter must not also
+      // press Enter in the game.
+      const SDL_Keycode k = e.key.keysym.sym;
+      if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) toggleFullscreen();
+        return;
+      }
       break;
+    }
     default:
       break;
   }
@@ -192,8 +205,10 @@ int Platform::runWindowed() {
     ++frames;
     if (!options_.screenshotPath.empty() && frames == options_.frames && !saveWindowPicture()) return 1;
     SDL_RenderPresent(renderer_);
-    // Without vsync (or while minimised) hold the frame rate down.
-    if ((!options_.vsync || !focused_) && options_.targetFrameRate > 0) {
+    // Hold the frame rate to the target: without vsync, while minimised,
+    // on a display faster than 60 Hz and on a renderer that ignored vsync.
+    // With vsync at the target rate the present has already waited.
+    if (options_.targetFrameRate > 0) {
       const double budget = 1.0 / options_.targetFrameRate;
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
       if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));

@@ -60,7 +60,11 @@ class Platform {
   int targetFrameRate() const { return options_.targetFrameRate; }
 
   const PlatformOptions& options() const { return options_; }
+  /// Size of the drawn image in pixels.
   Vec2 screenSize() const;
+  /// Size of the window in the units of mouse events (differs from the
+  /// screen size on high-density displays); the screen size offscreen.
+  Vec2 windowSize() const;
   Rect safeArea() const;
 
  private:

@@ -96,10 +96,19 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     eng::SdlInput sdlInput(engine.input());
     if (!po.headless) {
       sdlInput.startGamepads();
-      const eng::Vec2 screen = platform.screenSize();
-      sdlInput.setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-      sdlInput.setWindowSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-      platform.addEventHandler([&](const SDL_Event& e) { sdlInput.handle(e); });
+      // Pointers are read in pixels of the drawn image: keep the input's
+      // sizes in step with the window through resizes and fullscreen.
+      const auto followWindow = [&] {
+        const eng::Vec2 screen = platform.screenSize(), window = platform.windowSize();
+        sdlInput.setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        sdlInput.setWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        if (script) script->setScreenSize(screen);
+      };
+      followWindow();
+      platform.addEventHandler([&, followWindow](const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindow();
+        sdlInput.handle(e);
+      });
       platform.onFocusLost([] {
         if (auto* m = GameManager::Instance().gameMenusController.get()) m->PauseGame();
       });

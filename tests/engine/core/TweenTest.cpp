@@ -1,6 +1,7 @@
 // Tween timing, easing, loops, completions and their end with the object.
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Colorable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -99,6 +100,22 @@ TEST_F(Tweens, DestroyingTheObjectEndsItsTweensSilently) {
   engine.tweens().moveTo(doomed, {1, 1, 0}, 0.3f).setOnComplete([&] { ++completions; });
   engine.destroy(doomed);
   runner.run(5);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(engine.tweens().count(), 0u);
+}
+
+// Destroyed during a frame's update, before tweens step: the tween due to
+// finish in that frame neither moves the object nor completes.
+struct DestroyInUpdate : eng::Behaviour {
+  void update() override { engine().destroy(gameObject()); }
+};
+
+TEST_F(Tweens, ATweenOfAnObjectDestroyedThisFrameStopsAtOnce) {
+  int completions = 0;
+  GameObject& doomed = engine.createObject("doomed");
+  engine.tweens().moveTo(doomed, {1, 1, 0}, 0.1f).setOnComplete([&] { ++completions; });
+  doomed.addComponent<DestroyInUpdate>();
+  runner.run(1);
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(engine.tweens().count(), 0u);
 }
