@@ -9,7 +9,7 @@
 namespace eng {
 
 std::string userDataPath() {
-  char* path = SDL_GetPrefPath("Wobbleton", "Wobbleton Adventure");
+  char* path = SDL_GetPrefPath("", "wobbleton");
   if (!path) {
     logWarning("No user data folder: ", SDL_GetError());
     return {};

@@ -3,8 +3,9 @@
 // the log, a player's own gamepad mappings).
 //
 // It is SDL's per-user preference folder for the game, created on first
-// request (~/.local/share/Wobbleton/Wobbleton Adventure/ on Linux, the
-// app's internal storage on Android).
+// request: $XDG_DATA_HOME/wobbleton/ (~/.local/share/wobbleton/) on Linux,
+// the same folder the settings store uses by default, and the app's
+// internal storage on Android.
 #include <string>
 
 namespace eng {
