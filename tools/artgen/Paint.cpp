@@ -84,6 +84,16 @@ void fillPolygon(Image& img, const std::vector<Pt>& pts, Rgba c) {
   }
 }
 
+std::vector<Pt> starPoints(float cx, float cy, float r0, float r1) {
+  std::vector<Pt> pts;
+  for (int i = 0; i < 10; ++i) {
+    float a = -kPi / 2 + i * kPi / 5;
+    float r = i % 2 ? r1 : r0;
+    pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
+  }
+  return pts;
+}
+
 void line(Image& img, int x0, int y0, int x1, int y1, Rgba c) {
   int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, err = dx + dy;

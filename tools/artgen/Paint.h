@@ -20,6 +20,8 @@ struct Pt {
   float x, y;
 };
 
+inline constexpr float kPi = 3.14159265f;
+
 /// 0..1, the same for the same inputs on every run and machine.
 float noise(int x, int y, uint32_t seed);
 /// Smooth value noise over a grid of `cell` pixels (0..1).
@@ -34,6 +36,9 @@ void ball(Image& img, float cx, float cy, float rx, float ry, const Ramp& r);
 void slab(Image& img, int x, int y, int w, int h, const Ramp& r, int radius = 0);
 /// Polygon fill (even-odd rule, pixel centres).
 void fillPolygon(Image& img, const std::vector<Pt>& pts, Rgba c);
+/// The ten corners of a five-pointed star, point up: outer radius r0,
+/// inner radius r1.
+std::vector<Pt> starPoints(float cx, float cy, float r0, float r1);
 /// One-pixel line (Bresenham).
 void line(Image& img, int x0, int y0, int x1, int y1, Rgba c);
 /// Thick line: a disc of radius r stamped along the segment.

@@ -16,7 +16,6 @@ namespace art {
 namespace {
 
 constexpr int W = 832, H = 480;
-constexpr float kPi = 3.14159265f;
 
 struct Wave {
   float amp, cycles, phase;

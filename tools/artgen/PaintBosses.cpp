@@ -13,7 +13,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int S = 80;
 
 struct Look {

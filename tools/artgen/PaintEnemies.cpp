@@ -12,7 +12,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 void addSet(SpriteBook& book, const std::string& base, const std::vector<Image>& frames, float px = 0.5f,
             float py = 0.0f) {

@@ -11,7 +11,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 void rivets(Image& img, Rgba dark, Rgba light) {
   for (auto [x, y] : {std::pair{4, 4}, {26, 4}, {4, 26}, {26, 26}}) {
@@ -172,16 +171,6 @@ Image diamond(const ArtLibrary& lib) {
     line(img, 8, 7, 11, 5, s.c('h'));
   });
   return s.image();
-}
-
-std::vector<Pt> starPoints(float cx, float cy, float r0, float r1) {
-  std::vector<Pt> pts;
-  for (int i = 0; i < 10; ++i) {
-    float a = -kPi / 2 + i * kPi / 5;
-    float r = i % 2 ? r1 : r0;
-    pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
-  }
-  return pts;
 }
 
 Image star(const ArtLibrary& lib) {

@@ -12,7 +12,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 // A post with a round lamp: grey and dark when off, a green glow when on.
 Image checkpoint(const ArtLibrary& lib, bool on) {

@@ -15,7 +15,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int T = 32;
 
 enum class Cap { Grass, Sand, Snow, Basalt, None, Moss, Cloud };

@@ -13,7 +13,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 Image twice(const Image& img) { return img.resized(img.width() * 2, img.height() * 2); }
 
@@ -99,23 +98,13 @@ Image bulletIcon(const ArtLibrary& lib) {
   return s.image();
 }
 
-std::vector<Pt> starPts(float cx, float cy, float r0, float r1) {
-  std::vector<Pt> pts;
-  for (int i = 0; i < 10; ++i) {
-    float a = -kPi / 2 + i * kPi / 5;
-    float r = i % 2 ? r1 : r0;
-    pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
-  }
-  return pts;
-}
-
 Image bigStar(const ArtLibrary& lib, int size, bool on) {
   Sketch s(lib, "ui", size, size);
   float c = size / 2.0f, r0 = size / 2.0f - 1.5f, r1 = r0 * 0.48f;
-  s.poly(starPts(c, c + 1, r0, r1), on ? 'y' : 'T');
+  s.poly(starPoints(c, c + 1, r0, r1), on ? 'y' : 'T');
   s.clip([&](Image& img) {
-    fillPolygon(img, starPts(c + 1, c + 2, r0 - 2, r1 - 1), s.c(on ? 'G' : 'T'));
-    fillPolygon(img, starPts(c - 0.5f, c + 0.5f, r0 - 3, r1 - 1.5f), s.c(on ? 'y' : 'P'));
+    fillPolygon(img, starPoints(c + 1, c + 2, r0 - 2, r1 - 1), s.c(on ? 'G' : 'T'));
+    fillPolygon(img, starPoints(c - 0.5f, c + 0.5f, r0 - 3, r1 - 1.5f), s.c(on ? 'y' : 'P'));
     fillPolygon(img, {{c - 2, c - r0 * 0.4f}, {c, c - r0 + 3}, {c - 1, c - 1}}, s.c(on ? 'Y' : 'S'));
   });
   return s.image();
@@ -211,7 +200,7 @@ Image shield(const ArtLibrary& lib) {
   s.clip([&](Image& img) {
     fillPolygon(img, {{16, 1}, {28, 5}, {27, 17}, {16, 30}}, s.c('9'));
     fillPolygon(img, {{8, 8}, {16, 5}, {16, 25}, {9, 16}}, s.c('A'));
-    fillPolygon(img, starPts(16, 15, 7, 3), s.c('y'));
+    fillPolygon(img, starPoints(16, 15, 7, 3), s.c('y'));
   });
   return s.image();
 }
