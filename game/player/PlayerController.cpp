@@ -139,9 +139,9 @@ void PlayerController::update() {
     if (engine().time().timeScale != 0 && in.key(eng::Key::Left) != in.key(eng::Key::Right))
       StartWalk(in.key(eng::Key::Left));
     return;
-  } else if (StartHintsShown() && (in.keyDown(eng::Key::Left) || in.keyDown(eng::Key::Right) ||
-                                   in.keyDown(eng::Key::Down) || in.keyDown(eng::Key::Space) ||
-                                   in.keyDown(eng::Key::Z) || in.keyDown(eng::Key::Enter))) {
+  } else if ((in.keyDown(eng::Key::Left) || in.keyDown(eng::Key::Right) || in.keyDown(eng::Key::Down) ||
+              in.keyDown(eng::Key::Space) || in.keyDown(eng::Key::Z) || in.keyDown(eng::Key::Enter)) &&
+             StartHintsShown()) {
     // Keyboard and gamepad players have nothing to tap: their first press
     // answers the level-start hints and still plays.
     CloseStartHints();

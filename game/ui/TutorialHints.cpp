@@ -58,11 +58,13 @@ GameObject& bubble(UiKit& kit, GameObject& parent, HintWording& wording, const s
   GameObject& tail = kit.box("Tail", o, {0.5f, 0}, {0, -30}, {44, 40});
   kit.image(tail, "ui/reward_pointer").raycastTarget = false;
   GameObject& label = kit.box("Text", o, {0.5f, 0.5f}, {0, footer ? 16.f : 0.f}, {740, 100});
-  eng::Text& main = kit.label(label, text.touch, 30, UiKit::kInk, false);
-  wording.wordings.push_back({main, text.touch, text.keyboard, text.gamepad});
+  const auto follow = [&wording](eng::Text& t, Words w) {
+    wording.wordings.push_back({t, w.touch, w.keyboard ? w.keyboard : w.touch, w.gamepad ? w.gamepad : w.touch});
+  };
+  follow(kit.label(label, text.touch, 30, UiKit::kInk, false), text);
   if (footer) {
     GameObject& foot = kit.labelBox("Footer", o, {0, -52}, {660, 34}, footer->touch, 24, UiKit::kInk.withAlpha(0.7f), false);
-    wording.wordings.push_back({foot.getComponent<eng::Text>(), footer->touch, footer->keyboard, footer->gamepad});
+    follow(*foot.getComponent<eng::Text>(), *footer);
   }
   o.setActive(false);
   return o;
@@ -113,9 +115,8 @@ void BuildTutorialHints(UiKit& kit, GameObject& parent, GameMenusController& m) 
       {"JumpBlockTuto", {"Jump and hit blocks from below\nto find what is hidden inside!"}, kJump},
       {"JumpKillMonsterUpTuto", {"Bump the block under a monster\nto knock it off!"}, kJump},
   };
-  const auto same = [](Words w) { return Words{w.touch, w.keyboard ? w.keyboard : w.touch, w.gamepad ? w.gamepad : w.touch}; };
   // The two lists line up entry by entry (a respawn swaps every hint for its arrow).
-  for (const auto& move : moves) m.liTutorial.push_back({bubble(kit, hints, wording, move.tag, same(move.text), &cont)});
+  for (const auto& move : moves) m.liTutorial.push_back({bubble(kit, hints, wording, move.tag, move.text, &cont)});
   // The store hint: a bubble in the middle and an arrow pointing up at the pause button.
   GameObject& shop = kit.fill("Shop", hints);
   shop.setTag("Shop");
