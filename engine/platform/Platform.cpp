@@ -132,13 +132,12 @@ void Platform::handle(const SDL_Event& e) {
       }
       break;
     }
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
+    case SDL_KEYDOWN: {
       // The fullscreen keys belong to the window: Alt+Enter must not also
-      // press Enter in the game.
+      // press Enter in the game. Releases still pass, so no key sticks.
       const SDL_Keycode k = e.key.keysym.sym;
       if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
-        if (e.type == SDL_KEYDOWN && !e.key.repeat) toggleFullscreen();
+        if (!e.key.repeat) toggleFullscreen();
         return;
       }
       break;
