@@ -10,6 +10,7 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TextRenderer.h"
+#include "game/level/BlockTemplates.h"
 #include "game/level/GameAssets.h"
 #include "game/level/MapLoader.h"
 #include "game/level/SwimBubble.h"
@@ -168,10 +169,8 @@ void Configure(MapLoader& l, const GameAssets& a) {
   l.trapPrefab = zone("Trap", "Trap", true);
   l.bonusCloudsExitPrefab = zone("CloudsExit", "BonusCloudsExit", true);
 
-  // Blocks: solid boxes that look like what they are.
-  l.bonusBlockPrefab = plain("BonusBlock", "Physics", a.sprite("block/bonus_idle_0"), {1, 1}, false, kOrderObjects,
-                             a.frames("block/bonus_idle"));
-  l.hiddenBlockPrefab = plain("HiddenBlock", "Bonus_Block_Hidden", nullptr, {1, 1}, true);
+  BlockTemplates::Configure(l, a);
+  // Blocks without behaviour yet: solid boxes that look like what they are.
   l.destroyBlockPrefab = plain("BreakBlock", "Physics", a.sprite("block/break_normal_0"), {1, 1}, false);
   l.standBlockPrefab = plain("StandBlock", "Physics", a.sprite("block/crumble_0"), {1, 1}, false);
   l.trampolinePrefab = plain("Trampoline", "Physics", a.sprite("item/trampoline_0"), {1, 0.6f}, false);

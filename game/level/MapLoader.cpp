@@ -11,6 +11,7 @@
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
 #include "game/level/BonusWords.h"
+#include "game/level/ObjectSetup.h"
 
 namespace {
 
@@ -144,14 +145,12 @@ void MapLoader::OnMapLoaded(const eng::tmx::Map& map) {
     enemy.setPosition({o.rect.x, cameraSize - o.rect.y + adjustYPos, playerZ});
   }
 
-  // Blocks: what they hold joins their behaviours when those exist; the
-  // reachable score counts it already.
   for (const auto& o : map.levelObjects("bonus_blocks")) {
-    Place(bonusBlockPrefab, At(o.rect));
+    ObjectSetup::BonusBlock(Place(bonusBlockPrefab, At(o.rect)), o.property("1"));
     gm.maxScore += BonusWordScore(o.property("1"), false);
   }
   for (const auto& o : map.levelObjects("hidden_blocks")) {
-    Place(hiddenBlockPrefab, At(o.rect));
+    ObjectSetup::BonusBlock(Place(hiddenBlockPrefab, At(o.rect)), o.property("1"));
     gm.maxScore += BonusWordScore(o.property("1"), false);
   }
   for (const auto& o : map.levelObjects("destroyable_blocks")) {

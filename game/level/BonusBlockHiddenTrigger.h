@@ -1,0 +1,12 @@
+#pragma once
+// BonusBlockHiddenTrigger: the zone under a hidden bonus block; passes every
+// collider entering it to the block.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+class BonusBlockHiddenTrigger : public eng::Behaviour {
+ public:
+  eng::Handle<eng::GameObject> parent;
+  void onTriggerEnter(eng::Collider2D& other) override;
+};

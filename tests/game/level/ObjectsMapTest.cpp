@@ -1,0 +1,93 @@
+// The level builder with the real templates: what the map's words and
+// properties hand to the level objects, and the level's reachable score.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/tmx/Loader.h"
+#include "game/core/GameManager.h"
+#include "game/level/Block_Bonus.h"
+#include "game/level/Block_Bonus_Hidden.h"
+#include "game/level/GameAssets.h"
+#include "game/level/LevelTemplates.h"
+#include "game/level/MapLoader.h"
+
+namespace {
+
+std::string object(int id, float x, float y, const std::string& p1 = "", const std::string& p2 = "") {
+  std::string props = "<properties>";
+  if (!p1.empty()) props += "<property name=\"1\" value=\"" + p1 + "\"/>";
+  props += "<property name=\"2\" value=\"" + p2 + "\"/></properties>";
+  return "<object id=\"" + std::to_string(id) + "\" x=\"" + std::to_string(x * 32) + "\" y=\"" +
+         std::to_string(y * 32) + "\" width=\"32\" height=\"32\">" + props + "</object>";
+}
+
+std::string layer(const std::string& name, const std::string& objects) {
+  return "<objectgroup name=\"" + name + "\">" + objects + "</objectgroup>\n";
+}
+
+struct RealLevel {
+  eng::Engine engine;
+  MapLoader* loader = nullptr;
+  RealLevel() {
+    GameManager::ResetForTests();
+    GameAssets::Get().Load(std::string(WOB_BUILD_DIR) + "/data");
+    loader = &engine.createObject("MapLoader").addComponent<MapLoader>();
+    LevelTemplates::Configure(*loader, GameAssets::Get());
+  }
+  void build(const std::string& layers) {
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
+        "renderorder=\"right-down\" width=\"200\" height=\"15\" tilewidth=\"32\" tileheight=\"32\" "
+        "infinite=\"0\">\n" +
+        layers + "</map>\n";
+    auto r = eng::tmx::loadMapFromString(text, "objects.tmx");
+    ASSERT_TRUE(r) << r.error;
+    engine.buildScope([&] { loader->OnMapLoaded(*r.map); });
+  }
+};
+
+TEST(ObjectsMap, TheReachableScoreOfTheExampleLevelIs10700WithTheRealTemplates) {
+  RealLevel l;
+  std::string coins;
+  for (int i = 0; i < 5; ++i) coins += object(10 + i, 5.f + i, 8);
+  l.build(layer("player", object(1, 2, 12)) + layer("coins", coins) +
+          layer("bonus_blocks", object(20, 10, 6, "coin") + object(21, 11, 6, "coin")) +
+          layer("hidden_blocks", object(30, 12, 6, "star")) +
+          layer("destroyable_blocks", object(40, 13, 6, "0", "coin")) +
+          layer("enemies", object(50, 20, 12, "worm") + object(51, 40, 12, "skeleton", "1")) +
+          layer("finish", object(60, 150, 3)));
+  EXPECT_EQ(GameManager::Instance().maxScore, 10700);
+}
+
+TEST(ObjectsMap, BonusWordsSetWhatABlockHoldsAndOtherWordsLeaveTheTemplateValue) {
+  RealLevel l;
+  const char* words[] = {"coin", "star", "diamond", "mush", "baloon", "pizza"};
+  const Enums::BonusType types[] = {Enums::BonusType::Coin,     Enums::BonusType::Star,
+                                    Enums::BonusType::Diamond,  Enums::BonusType::Mushroom,
+                                    Enums::BonusType::Baloon,   Enums::BonusType::Coin};
+  std::string ordinary, hidden;
+  for (int i = 0; i < 6; ++i) {
+    ordinary += object(10 + i, 10.f + 2 * i, 6, words[i]);
+    hidden += object(30 + i, 10.f + 2 * i, 3, words[i]);
+  }
+  l.build(layer("bonus_blocks", ordinary) + layer("hidden_blocks", hidden));
+  for (int i = 0; i < 6; ++i) {
+    const float x = 10.f + 2 * i;
+    bool foundOrdinary = false, foundHidden = false;
+    for (auto* b : l.engine.findObjectsOfType<Block_Bonus>())
+      if (b->gameObject().position().x == x) {
+        EXPECT_EQ(b->type, types[i]) << words[i];
+        foundOrdinary = true;
+      }
+    for (auto* b : l.engine.findObjectsOfType<Block_Bonus_Hidden>(true))
+      if (b->gameObject().position().x == x) {
+        EXPECT_EQ(b->type, types[i]) << words[i];
+        foundHidden = true;
+      }
+    EXPECT_TRUE(foundOrdinary && foundHidden) << words[i];
+  }
+}
+
+}  // namespace
