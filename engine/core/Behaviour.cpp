@@ -21,6 +21,8 @@ SequenceId Behaviour::startSequence(Sequence sequence) { return engine().startSe
 void Behaviour::stopSequence(SequenceId id) { engine().stopSequences(*this, id, false); }
 void Behaviour::stopAllSequences() { engine().stopSequences(*this, 0, true); }
 
+OwnedTweens Behaviour::tweens() { return {engine().tweens(), *this}; }
+
 const Time& Behaviour::time() const { return engine().time(); }
 
 }  // namespace eng

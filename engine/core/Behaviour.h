@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/Tween.h"
 
 namespace eng {
 
@@ -66,6 +67,11 @@ class Behaviour : public Component {
   SequenceId startSequence(Sequence sequence);
   void stopSequence(SequenceId id);
   void stopAllSequences();
+
+  // --- tweens ---------------------------------------------------------------
+  /// Starts tweens that belong to this behaviour: destroying it or its
+  /// object ends them without a step or a completion.
+  OwnedTweens tweens();
 
   // --- shortcuts -------------------------------------------------------------
   const Time& time() const;

@@ -15,4 +15,6 @@ void Component::setEnabled(bool on) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
+bool Component::isPendingDestroy() const { return pendingDestroy_ || object_->isPendingDestroy(); }
+
 }  // namespace eng

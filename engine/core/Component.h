@@ -30,6 +30,8 @@ class Component {
   bool isActiveAndEnabled() const;
 
   const Lifetime& lifetime() const { return lifetime_; }
+  /// Destruction of this component, or of its object, has been requested.
+  bool isPendingDestroy() const;
 
  protected:
   /// Called once, right after the component is attached to its object.
@@ -45,6 +47,7 @@ class Component {
   GameObject* object_ = nullptr;
   bool enabled_ = true;
   bool live_ = false;  // last state reported through onLiveChanged
+  bool pendingDestroy_ = false;
   Lifetime lifetime_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -10,6 +11,7 @@ Engine* g_current = nullptr;
 
 // Clock sums drift by a few ulps; a wait that ends within this of now has ended.
 constexpr double kTimeSlack = 1e-5;
+constexpr std::size_t kNoSequence = static_cast<std::size_t>(-1);
 
 // Depth-first, parent before children.
 void collectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
@@ -93,7 +95,16 @@ void Engine::destroy(GameObject& obj, float delay) {
   delayedDestroys_.push_back({time_.time + delay, Handle<GameObject>(obj)});
 }
 
-void Engine::destroy(Component& component) { componentDestroyQueue_.emplace_back(component); }
+void Engine::destroy(Component& component) {
+  if (component.pendingDestroy_) return;
+  component.pendingDestroy_ = true;
+  // Like an object's, a behaviour's scheduled calls and sequences end now.
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    cancelScheduled(*b, {}, true);
+    stopSequences(*b, 0, true);
+  }
+  componentDestroyQueue_.emplace_back(component);
+}
 
 void Engine::destroyImmediate(GameObject& obj) {
   destroyNow(obj);
@@ -194,7 +205,10 @@ void Engine::frame(float realDeltaSeconds) {
   time_.frameCount += 1;
   time_.unscaledDeltaTime = realDeltaSeconds;
   time_.realtimeSinceStartup += realDeltaSeconds;
-  const float gameDelta = std::min(realDeltaSeconds, Time::kMaximumDeltaTime) * time_.timeScale;
+  // A long frame (a hitch, a debugger stop) is cut, and so is a fast time
+  // scale's, so one frame never asks for more steps than the cap allows.
+  const float gameDelta = std::min(std::min(realDeltaSeconds, Time::kMaximumDeltaTime) * time_.timeScale,
+                                   Time::kMaximumDeltaTime);
 
   // Physics steps catch up with game time; at time scale 0 none run.
   runPendingStarts();
@@ -206,11 +220,14 @@ void Engine::frame(float realDeltaSeconds) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     ++steps;
   }
-  if (steps == Time::kMaxStepsPerFrame) fixedAccumulator_ = 0;  // give up on a backlog
+  // The cap covers the longest frame, so a backlog cannot build up; should
+  // one ever remain, it is dropped from game time too, keeping one clock.
+  if (fixedAccumulator_ >= Time::kFixedDeltaTime) fixedAccumulator_ = std::fmod(fixedAccumulator_, Time::kFixedDeltaTime);
 
   time_.deltaTime = gameDelta;
-  time_.time = time_.frameTime + gameDelta;
+  time_.time = time_.fixedTime + fixedAccumulator_;
   time_.frameTime = time_.time;
+  time_.fixedStepAlpha = static_cast<float>(std::clamp(fixedAccumulator_ / Time::kFixedDeltaTime, 0.0, 1.0));
   runPendingStarts();
 
   for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
@@ -272,7 +289,7 @@ void Engine::schedule(Behaviour& owner, std::string_view name, float delay, floa
                       std::function<void()> call) {
   if (!call) return;
   // An object that is not active runs no scheduled calls.
-  if (!owner.gameObject().activeInHierarchy() || owner.gameObject().isPendingDestroy() || owner.destroyed_) return;
+  if (!owner.gameObject().activeInHierarchy() || owner.isPendingDestroy() || owner.destroyed_) return;
   calls_.push_back({time_.time + std::max(0.f, delay), nextCallSeq_++, &owner, std::string(name), std::move(call),
                     std::max(0.f, rate), repeating, false});
 }
@@ -313,7 +330,7 @@ void Engine::runScheduledCalls() {
 SequenceId Engine::startSequence(Behaviour& owner, Sequence sequence) {
   Sequence::Handle h = sequence.release();
   if (!h) return 0;
-  if (!owner.gameObject().activeInHierarchy() || owner.gameObject().isPendingDestroy() || owner.destroyed_) {
+  if (!owner.gameObject().activeInHierarchy() || owner.isPendingDestroy() || owner.destroyed_) {
     h.destroy();
     return 0;
   }
@@ -333,12 +350,49 @@ void Engine::resumeSequence(std::size_t index) {
   // The vector may have grown while it ran; look the entry up again.
   RunningSequence& s = sequences_[index];
   s.suspendedFrame = time_.frameCount;
-  if (h.done()) s.stopped = true;
+  if (!h.done()) return;
+  s.stopped = true;
+  // The sequence that awaits this one goes on in the same frame.
+  const SequenceId id = s.id;
+  const std::size_t parent = sequenceIndex(s.parent);
+  if (parent == kNoSequence || sequences_[parent].stopped) return;
+  const auto& p = sequences_[parent].handle.promise();
+  if (p.wait == Sequence::WaitKind::Inner && p.inner == id) resumeSequence(parent);
+}
+
+SequenceId Engine::startInnerSequence(Sequence sequence) {
+  Sequence::Handle h = sequence.release();
+  if (!h) return 0;
+  const std::size_t parent = sequenceIndex(runningSequence_);
+  if (parent == kNoSequence || sequences_[parent].stopped) {
+    h.destroy();
+    return 0;
+  }
+  h.promise().engine = this;
+  const SequenceId id = nextSequenceId_++;
+  sequences_.push_back({id, sequences_[parent].owner, h, time_.frameCount, false, runningSequence_});
+  const std::size_t index = sequences_.size() - 1;
+  resumeSequence(index);
+  return sequences_[index].stopped ? 0 : id;
+}
+
+std::size_t Engine::sequenceIndex(SequenceId id) const {
+  if (id == 0) return kNoSequence;
+  for (std::size_t i = 0; i < sequences_.size(); ++i)
+    if (sequences_[i].id == id) return i;
+  return kNoSequence;
+}
+
+void Engine::stopSequenceTree(std::size_t index) {
+  sequences_[index].stopped = true;
+  const SequenceId id = sequences_[index].id;
+  for (std::size_t i = 0; i < sequences_.size(); ++i)
+    if (sequences_[i].parent == id && !sequences_[i].stopped) stopSequenceTree(i);
 }
 
 void Engine::stopSequences(const Behaviour& owner, SequenceId id, bool all) {
-  for (auto& s : sequences_)
-    if (s.owner == &owner && (all || s.id == id)) s.stopped = true;
+  for (std::size_t i = 0; i < sequences_.size(); ++i)
+    if (sequences_[i].owner == &owner && (all || sequences_[i].id == id)) stopSequenceTree(i);
 }
 
 void Engine::runSequences() {
@@ -353,6 +407,11 @@ void Engine::runSequences() {
       case Sequence::WaitKind::GameTime: ready = time_.time + kTimeSlack >= p.until; break;
       case Sequence::WaitKind::RealTime: ready = time_.realtimeSinceStartup + kTimeSlack >= p.until; break;
       case Sequence::WaitKind::Condition: ready = !p.condition || p.condition(); break;
+      case Sequence::WaitKind::Inner: {
+        const std::size_t inner = sequenceIndex(p.inner);
+        ready = inner == kNoSequence || sequences_[inner].stopped;
+        break;
+      }
     }
     if (ready) resumeSequence(i);
   }

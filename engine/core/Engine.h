@@ -123,6 +123,7 @@ class Engine {
   friend class Behaviour;
   friend class GameObject;
   friend class Component;
+  friend struct Sequence::promise_type;
 
   struct ScheduledCall {
     double due;
@@ -140,6 +141,7 @@ class Engine {
     Sequence::Handle handle;
     std::int64_t suspendedFrame;
     bool stopped;
+    SequenceId parent = 0;  ///< the sequence that awaits this one
   };
   struct DelayedDestroy {
     double due;
@@ -177,6 +179,11 @@ class Engine {
   SequenceId startSequence(Behaviour& owner, Sequence sequence);
   void stopSequences(const Behaviour& owner, SequenceId id, bool all);
   void resumeSequence(std::size_t index);
+  /// Starts a sequence awaited by the running one; 0 when it is already over.
+  SequenceId startInnerSequence(Sequence sequence);
+  /// Marks the sequence and every sequence it awaits, however deep, stopped.
+  void stopSequenceTree(std::size_t index);
+  std::size_t sequenceIndex(SequenceId id) const;
 
   Time time_;
   double fixedAccumulator_ = 0;

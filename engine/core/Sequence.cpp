@@ -29,4 +29,11 @@ Promise::Awaiter Promise::await_transform(WaitUntil w) {
   return {};
 }
 
+Promise::Awaiter Promise::await_transform(Sequence innerSequence) {
+  inner = engine->startInnerSequence(std::move(innerSequence));
+  if (inner == 0) return {true};  // it ended before its first wait
+  wait = WaitKind::Inner;
+  return {};
+}
+
 }  // namespace eng

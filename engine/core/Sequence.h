@@ -16,6 +16,10 @@
 // It ends when it returns, when it is stopped, or when its object is
 // deactivated or destroyed. Game-time waits freeze at time scale 0;
 // real-time waits go on.
+//
+// A sequence may wait for another: `co_await Intro();` starts the inner
+// sequence at once (for the same behaviour) and resumes the outer one in
+// the frame the inner one ends; stopping the outer one stops the inner.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -43,13 +47,14 @@ struct WaitUntil {
 
 class Sequence {
  public:
-  enum class WaitKind { None, Frame, GameTime, RealTime, Condition };
+  enum class WaitKind { None, Frame, GameTime, RealTime, Condition, Inner };
 
   struct promise_type {
     Engine* engine = nullptr;
     WaitKind wait = WaitKind::None;
     double until = 0;
     std::function<bool()> condition;
+    std::uint64_t inner = 0;  ///< the sequence awaited (WaitKind::Inner)
 
     Sequence get_return_object() {
       return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -60,7 +65,8 @@ class Sequence {
     void unhandled_exception() { std::terminate(); }
 
     struct Awaiter {
-      bool await_ready() const noexcept { return false; }
+      bool ready = false;  ///< goes on without suspending
+      bool await_ready() const noexcept { return ready; }
       void await_suspend(std::coroutine_handle<>) const noexcept {}
       void await_resume() const noexcept {}
     };
@@ -68,6 +74,7 @@ class Sequence {
     Awaiter await_transform(WaitForSecondsRealtime w);
     Awaiter await_transform(NextFrame);
     Awaiter await_transform(WaitUntil w);
+    Awaiter await_transform(Sequence inner);
   };
 
   using Handle = std::coroutine_handle<promise_type>;

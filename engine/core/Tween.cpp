@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Colorable.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -64,6 +65,21 @@ std::vector<Colorable*> colorables(GameObject& obj) {
   return obj.getComponentsInChildren<Colorable>(true);
 }
 
+}  // namespace
+
+Tween& Tween::setOwner(Component& owner) {
+  owner_ = owner;
+  owned_ = true;
+  return *this;
+}
+
+namespace {
+// An owned tween whose owner is gone or going: it must neither step nor complete.
+bool ownerGone(const Handle<Component>& owner, bool owned) {
+  if (!owned) return false;
+  const Component* c = owner.get();
+  return !c || c->isPendingDestroy();
+}
 }  // namespace
 
 Tween& Tweener::add(GameObject& obj, float time, Tween::Begin begin) {
@@ -218,7 +234,7 @@ void Tweener::cancel(GameObject& obj, bool callComplete) {
     Tween& t = *tweens_[i];
     if (t.dead_ || t.target_.get() != &obj) continue;
     t.dead_ = true;
-    if (callComplete && t.onComplete_) {
+    if (callComplete && t.onComplete_ && !ownerGone(t.owner_, t.owned_)) {
       auto fn = std::move(t.onComplete_);
       fn();
     }
@@ -251,9 +267,10 @@ void Tweener::update(float deltaTime, float unscaledDeltaTime) {
   for (std::size_t i = 0, n = tweens_.size(); i < n; ++i) {
     Tween* t = tweens_[i].get();
     if (t->dead_) continue;
-    // A destroyed object's tweens end at once, not when it is freed at the
-    // end of the frame: no step, no completion.
-    if (!t->target_ || t->target_->isPendingDestroy()) {
+    // A destroyed object's tweens, and those of a destroyed owner, end at
+    // once, not when it is freed at the end of the frame: no step, no
+    // completion.
+    if (!t->target_ || t->target_->isPendingDestroy() || ownerGone(t->owner_, t->owned_)) {
       t->dead_ = true;
       continue;
     }

@@ -7,7 +7,10 @@
 //
 // Start values are taken when the tween begins (after its delay). Tweens
 // run on game time unless setIgnoreTimeScale() is asked, and end silently
-// when their object is destroyed. They update once per frame, after the
+// when their object is destroyed. A behaviour starts its tweens through
+// its own tweens() (the same factories); those belong to it and also end
+// silently, without a step or a completion, once the behaviour or its
+// object is destroyed, so a completion never runs on a freed behaviour. They update once per frame, after the
 // behaviours' update(). The reference a factory returns is valid for
 // configuring the tween in the same statement; keep the id to cancel it.
 #include <cstdint>
@@ -21,6 +24,7 @@
 
 namespace eng {
 
+class Component;
 class GameObject;
 
 enum class Ease {
@@ -50,6 +54,9 @@ class Tween {
   /// Runs on real time: goes on at time scale 0.
   Tween& setIgnoreTimeScale(bool on = true) { realTime_ = on; return *this; }
   Tween& setName(std::string name) { name_ = std::move(name); return *this; }
+  /// The tween belongs to this component: it ends, without its completion,
+  /// when the component or its object is destroyed.
+  Tween& setOwner(Component& owner);
   TweenId id() const { return id_; }
   const std::string& name() const { return name_; }
 
@@ -62,6 +69,8 @@ class Tween {
 
   TweenId id_ = 0;
   Handle<GameObject> target_;
+  Handle<Component> owner_;
+  bool owned_ = false;
   Begin begin_;
   Apply apply_;
   float duration_ = 0;
@@ -112,10 +121,55 @@ class Tweener {
   void clear();
 
  private:
+  friend class OwnedTweens;
   Tween& add(GameObject& obj, float time, Tween::Begin begin);
   Tween& moveAxis(GameObject& obj, bool local, int axis, float to, float time);
   std::vector<std::unique_ptr<Tween>> tweens_;
   TweenId nextId_ = 1;
+};
+
+/// The tweens of one owner: Tweener's factories, each tween made here
+/// owned by `owner` (see Tween::setOwner). Behaviour::tweens() gives one.
+class OwnedTweens {
+ public:
+  OwnedTweens(Tweener& tweener, Component& owner) : t_(tweener), owner_(owner) {}
+
+  Tween& moveTo(GameObject& obj, Vec3 to, float time) { return own(t_.moveTo(obj, to, time)); }
+  Tween& moveLocalTo(GameObject& obj, Vec3 to, float time) { return own(t_.moveLocalTo(obj, to, time)); }
+  Tween& moveBy(GameObject& obj, Vec3 delta, float time) { return own(t_.moveBy(obj, delta, time)); }
+  Tween& moveX(GameObject& obj, float x, float time) { return own(t_.moveX(obj, x, time)); }
+  Tween& moveY(GameObject& obj, float y, float time) { return own(t_.moveY(obj, y, time)); }
+  Tween& moveLocalX(GameObject& obj, float x, float time) { return own(t_.moveLocalX(obj, x, time)); }
+  Tween& moveLocalY(GameObject& obj, float y, float time) { return own(t_.moveLocalY(obj, y, time)); }
+  Tween& movePath(GameObject& obj, std::vector<Vec3> points, float time) {
+    return own(t_.movePath(obj, std::move(points), time));
+  }
+  Tween& value(GameObject& owner, float from, float to, float time, std::function<void(float)> onUpdate) {
+    return own(t_.value(owner, from, to, time, std::move(onUpdate)));
+  }
+  Tween& value(GameObject& owner, Vec3 from, Vec3 to, float time, std::function<void(Vec3)> onUpdate) {
+    return own(t_.value(owner, from, to, time, std::move(onUpdate)));
+  }
+  Tween& value(GameObject& owner, Color from, Color to, float time, std::function<void(Color)> onUpdate) {
+    return own(t_.value(owner, from, to, time, std::move(onUpdate)));
+  }
+  Tween& alpha(GameObject& obj, float to, float time) { return own(t_.alpha(obj, to, time)); }
+  Tween& color(GameObject& obj, Color to, float time) { return own(t_.color(obj, to, time)); }
+  Tween& scale(GameObject& obj, Vec3 to, float time) { return own(t_.scale(obj, to, time)); }
+  Tween& rotateAround(GameObject& obj, float degrees, float time) { return own(t_.rotateAround(obj, degrees, time)); }
+  Tween& delayedCall(GameObject& owner, float time, std::function<void()> call) {
+    return own(t_.delayedCall(owner, time, std::move(call)));
+  }
+
+  void cancel(GameObject& obj, bool callComplete = false) { t_.cancel(obj, callComplete); }
+  void cancel(TweenId id) { t_.cancel(id); }
+  bool isTweening(const GameObject& obj) const { return t_.isTweening(obj); }
+  bool isTweening(TweenId id) const { return t_.isTweening(id); }
+
+ private:
+  Tween& own(Tween& t) { return t.setOwner(owner_); }
+  Tweener& t_;
+  Component& owner_;
 };
 
 }  // namespace eng

@@ -8,7 +8,7 @@
 void SwimBubble::awake() {
   const float y0 = gameObject().position().y;
   const float seconds = std::max(0.f, (kTop - y0) * kSecondsPerUnit);
-  engine().tweens().moveY(gameObject(), kTop, seconds).setEase(eng::Ease::Linear).setOnComplete([this] { Destroy(); });
+  tweens().moveY(gameObject(), kTop, seconds).setEase(eng::Ease::Linear).setOnComplete([this] { Destroy(); });
 }
 
 void SwimBubble::Destroy() { engine().destroy(gameObject()); }

@@ -16,7 +16,7 @@ class AB_ButtonClick : public eng::Behaviour,
  public:
   bool AButton = true;  ///< this is A; false for B
   eng::Handle<eng::GameObject> AB_ButtonMain;
-  ABButtonsController* ABController = nullptr;  ///< fetched at creation from AB_ButtonMain
+  eng::Handle<ABButtonsController> ABController;  ///< fetched at creation from AB_ButtonMain
 
   void awake() override;
   void onPointerDown(const eng::PointerEventData& e) override;

@@ -21,7 +21,7 @@ class BackgroundSpriteMove : public eng::Behaviour {
   eng::Handle<eng::GameObject> BackgroundObject;
   bool isForeground = false;
   eng::SpriteRenderer* render = nullptr;
-  GameBackground* gameBack = nullptr;
+  eng::Handle<GameBackground> gameBack;
   eng::Handle<eng::GameObject> cam;
   float sizeX = 0;
   float sizeXSecond = 0;

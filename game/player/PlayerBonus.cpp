@@ -74,7 +74,7 @@ void PlayerController::ExitBonusBase(eng::Vec2 spawn) {
 void PlayerController::ExitBonus() {
   const eng::Vec2 spawn = GameManager::Instance().bonusSpawnPosition;
   ExitBonusBase({spawn.x, spawn.y - 4});
-  engine().tweens().moveY(gameObject(), spawn.y + 0.04f, 1.5f).setEase(eng::Ease::Linear).setOnComplete([this] {
+  tweens().moveY(gameObject(), spawn.y + 0.04f, 1.5f).setEase(eng::Ease::Linear).setOnComplete([this] {
     ExitBonusFinish();
   });
   SetIdleFrame();
@@ -107,10 +107,10 @@ void PlayerController::LevelFinish(float x) {
   const float y = std::min(gameObject().position().y, 3.25f);
   gameObject().setPosition({lifes == 1 ? x - 0.75f : x - 1.f, y, 0});
   if (coll) coll->setEnabled(false);
-  engine().tweens().moveY(gameObject(), -6, 1.017f).setEase(eng::Ease::Linear).setOnComplete([this, x] {
+  tweens().moveY(gameObject(), -6, 1.017f).setEase(eng::Ease::Linear).setOnComplete([this, x] {
     MoveToCastle(x);
   });
-  if (flagObject) engine().tweens().moveBy(*flagObject, {0, -8.75f, 0}, 2).setEase(eng::Ease::Linear);
+  if (flagObject) tweens().moveBy(*flagObject, {0, -8.75f, 0}, 2).setEase(eng::Ease::Linear);
 }
 
 void PlayerController::MoveToCastle(float x) {
@@ -118,7 +118,7 @@ void PlayerController::MoveToCastle(float x) {
   const eng::Vec3 p = gameObject().position();
   if (liEffect.size() > 3 && liEffect[3].particle)
     engine().instantiate(liEffect[3].particle, {p.x + 15.5f, p.y + 1, 0});
-  engine().tweens().moveX(gameObject(), x + 14.6f, 2).setEase(eng::Ease::Linear).setOnComplete([this] {
+  tweens().moveX(gameObject(), x + 14.6f, 2).setEase(eng::Ease::Linear).setOnComplete([this] {
     FinishCastle();
   });
 }
@@ -126,7 +126,7 @@ void PlayerController::MoveToCastle(float x) {
 void PlayerController::FinishCastle() {
   CancelWalkAnimation();
   SetIdleFrame();
-  engine().tweens().alpha(gameObject(), 0, 1).setEase(eng::Ease::Linear).setOnComplete([this] {
+  tweens().alpha(gameObject(), 0, 1).setEase(eng::Ease::Linear).setOnComplete([this] {
     LevelFinished(false);
   });
 }

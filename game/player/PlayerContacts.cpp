@@ -113,8 +113,8 @@ void PlayerController::TriggerEnter2D(eng::GameObject& other) {
     gameObject().setPosition(lifes == 1 ? eng::Vec3{b.x - 0.9f, b.y - 2.48f, 0} : eng::Vec3{b.x - 1.16f, b.y - 2.8f, 0});
     if (auto* m = music()) m->PlayBaloonSound();
     const float playerY = gameObject().position().y;
-    e.tweens().moveY(gameObject(), 14, 2).setEase(eng::Ease::Linear).setOnComplete([this] { MoveToClouds(); });
-    e.tweens().moveY(other, b.y - playerY + 14, 2).setEase(eng::Ease::Linear);
+    tweens().moveY(gameObject(), 14, 2).setEase(eng::Ease::Linear).setOnComplete([this] { MoveToClouds(); });
+    tweens().moveY(other, b.y - playerY + 14, 2).setEase(eng::Ease::Linear);
   } else if (tag == "FinishFlag") {
     if (levelFinished) return;
     spawnEffect(4, other.position());
@@ -129,8 +129,8 @@ void PlayerController::TriggerEnter2D(eng::GameObject& other) {
     if (ScoreText) {
       if (auto* t = ScoreText->getComponent<eng::TextRenderer>()) t->text = std::to_string(bonus);
       ScoreText->setPosition({ScoreText->position().x, y + 3, 0});
-      e.tweens().moveBy(*ScoreText, {0, 4, 0}, 1).setEase(eng::Ease::Linear);
-      e.tweens()
+      tweens().moveBy(*ScoreText, {0, 4, 0}, 1).setEase(eng::Ease::Linear);
+      tweens()
           .value(*ScoreText, 1, 0, 0.3f, [this](float v) { UpdateScoreTextAlpha(v); })
           .setEase(eng::Ease::Linear)
           .setDelay(1);

@@ -209,6 +209,7 @@ bool PlayerController::StartHintsShown() const {
 
 void PlayerController::fixedUpdate() {
   if (!rigid) return;
+  IncreaseJump();
   if (!isDead) {
     UpdateScrollBound();
     if (!isEnteringBonus && gameObject().position().y <= -14) Die(false);
@@ -338,15 +339,17 @@ void PlayerController::Jump() {
   setRendererSprite(jumpFrames, 0);
   jumpStart = p.y;
   rigid->setVelocity({rigid->velocity().x, jumpDistance});
-  invokeRepeating("IncreaseJump", 0.01f, 0.01f, [this] {
-    if (!canIncreaseJump || isSwimming || !rigid) return;
-    const eng::Vec2 v = rigid->velocity();
-    if (gameObject().position().y - jumpStart < kHeldJumpHeight && v.y > 3) rigid->setVelocity({v.x, jumpDistance});
-  });
+}
+
+// The held-jump boost runs once per physics step while the jump button is
+// held, so a held jump peaks at the same height at any frame rate.
+void PlayerController::IncreaseJump() {
+  if (!canIncreaseJump || isSwimming || !rigid) return;
+  const eng::Vec2 v = rigid->velocity();
+  if (gameObject().position().y - jumpStart < kHeldJumpHeight && v.y > 3) rigid->setVelocity({v.x, jumpDistance});
 }
 
 void PlayerController::cancelCanIncreaseJump() {
-  cancelInvoke("IncreaseJump");
   canIncreaseJump = false;
 }
 
@@ -375,7 +378,7 @@ void PlayerController::Squat() {
   if (coll) coll->setEnabled(false);
   if (render) render->sortingOrder = -1000;
   isProtected = true;
-  engine().tweens().moveY(gameObject(), p.y - 4, 1.5f).setEase(eng::Ease::Linear).setOnComplete([this, entrance] {
+  tweens().moveY(gameObject(), p.y - 4, 1.5f).setEase(eng::Ease::Linear).setOnComplete([this, entrance] {
     if (entrance) MoveToBonus();
     else ExitBonus();
   });

@@ -126,6 +126,7 @@ class PlayerController : public eng::Behaviour {
   void RunFast();
   void CancelRunFast();
   void Jump();
+  void IncreaseJump();
   void cancelCanIncreaseJump();
   void JumpEnemy();
   void Squat();

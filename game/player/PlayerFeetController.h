@@ -9,7 +9,7 @@ class PlayerController;
 class PlayerFeetController : public eng::Behaviour {
  public:
   eng::Handle<eng::GameObject> player;
-  PlayerController* playerController = nullptr;
+  eng::Handle<PlayerController> playerController;  ///< reads empty once the player is gone
 
   void awake() override;
   void onTriggerEnter(eng::Collider2D& other) override;

@@ -99,7 +99,7 @@ void PlayerController::StartProtectedAnimation(int i) {
     isProtected = false;
     return;
   }
-  engine().tweens().alpha(gameObject(), i % 2 == 1 ? 1.0f : 0.4f, 0.1f).setOnComplete([this, i] {
+  tweens().alpha(gameObject(), i % 2 == 1 ? 1.0f : 0.4f, 0.1f).setOnComplete([this, i] {
     StartProtectedAnimation(i + 1);
   });
 }
@@ -115,14 +115,14 @@ void PlayerController::StartProtectedByStar(int i) {
   }
   const eng::Color c = i % 2 == 1 ? eng::Color{1, 1, 1, 1} : eng::Color{1, 0, 1, 1};
   starBlinkTween =
-      engine().tweens().color(gameObject(), c, 0.15f).setOnComplete([this, i] { StartProtectedByStar(i + 1); }).id();
+      tweens().color(gameObject(), c, 0.15f).setOnComplete([this, i] { StartProtectedByStar(i + 1); }).id();
 }
 
 void PlayerController::DisableProtectedByStar() {
-  engine().tweens().cancel(starBlinkTween);
+  tweens().cancel(starBlinkTween);
   isProtected = false;
   isProtectedByStar = false;
-  engine().tweens().color(gameObject(), eng::Color::white(), 0);
+  tweens().color(gameObject(), eng::Color::white(), 0);
   if (render) render->setColor(eng::Color::white());
 }
 

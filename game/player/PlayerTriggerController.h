@@ -12,7 +12,7 @@ class PlayerController;
 class PlayerTriggerController : public eng::Behaviour {
  public:
   eng::Handle<eng::GameObject> player;
-  PlayerController* playerController = nullptr;
+  eng::Handle<PlayerController> playerController;  ///< reads empty once the player is gone
   eng::BoxCollider2D* coll = nullptr;
 
   void awake() override;
