@@ -15,7 +15,8 @@
 
 namespace eng {
 
-enum class Key : std::uint8_t { Left, Right, Up, Down, Space, Z, X, Escape, Enter, F11, Count };
+// Back is the gamepad's east button (and Backspace): "go back" on a menu, nothing in play.
+enum class Key : std::uint8_t { Left, Right, Up, Down, Space, Z, X, Escape, Enter, F11, Back, Count };
 
 /// The key's name as input scripts and logs write it: "Left", "Space", "F11".
 std::string_view keyName(Key k);

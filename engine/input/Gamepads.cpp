@@ -23,6 +23,7 @@ std::optional<Key> keyForButton(int button) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
     case SDL_CONTROLLER_BUTTON_A: return Key::Space;
     case SDL_CONTROLLER_BUTTON_X: return Key::Z;
+    case SDL_CONTROLLER_BUTTON_B: return Key::Back;
     case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
     default: return std::nullopt;
   }

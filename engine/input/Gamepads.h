@@ -7,6 +7,7 @@
 //   d-pad and left stick  -> Left / Right / Up / Down
 //   south button (A)      -> Space (jump)
 //   west button (X)       -> Z (run and shoot)
+//   east button (B)       -> Back (back on a menu)
 //   Start                 -> Escape (pause)
 // The stick counts as pushed beyond 0.35 of its travel and as let go below
 // 0.25, so a stick resting near the edge of the dead zone does not flicker.

@@ -23,6 +23,7 @@ std::optional<Key> keyFor(const SDL_Keysym& k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_F11: return Key::F11;
+    case SDLK_BACKSPACE: return Key::Back;
     default: break;
   }
   // The WASD cluster by position, wherever the layout puts its letters.

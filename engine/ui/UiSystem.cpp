@@ -6,8 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/SpriteMesh.h"
+#include "engine/render/RenderBatch.h"
 
 namespace eng {
 
@@ -27,10 +30,10 @@ void UiSystem::layout() {
     if (c->isRootCanvas()) order.push_back(c);
   std::stable_sort(order.begin(), order.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* c : order) walk(c->gameObject(), c->rootPlacement(), 1, true, c);
+  for (Canvas* c : order) walk(c->gameObject(), c->rootPlacement(), 1, true, 0, c);
 }
 
-void UiSystem::walk(GameObject& o, const Placement& parent, float alpha, bool blocks, const Canvas* root) {
+void UiSystem::walk(GameObject& o, const Placement& parent, float alpha, bool blocks, int depth, const Canvas* root) {
   if (!o.activeInHierarchy()) return;
   Placement here = parent;
   if (!root)
@@ -47,8 +50,8 @@ void UiSystem::walk(GameObject& o, const Placement& parent, float alpha, bool bl
       b->refreshTint();
     }
   }
-  nodes_.push_back({&o, here, alpha, blocks});
-  for (GameObject* child : o.children()) walk(*child, here, alpha, blocks, nullptr);
+  nodes_.push_back({&o, here, alpha, blocks, depth});
+  for (GameObject* child : o.children()) walk(*child, here, alpha, blocks, depth + 1, nullptr);
 }
 
 GameObject* UiSystem::hitTest(Vec2 screen) const {
@@ -61,12 +64,32 @@ GameObject* UiSystem::hitTest(Vec2 screen) const {
 
 void UiSystem::lateFrame() {
   const auto& events = engine_.input().pointerEvents();
-  if (events.empty()) return;
   const auto hit = [this](Vec2 p) { return hitTest(p); };
   for (const PointerEvent& e : events) {
     layout();  // a handler may have shown or hidden something
     pointers_.handle(e, hit);
   }
+  updateFocus();
+}
+
+void UiSystem::updateFocus() {
+  layout();
+  std::vector<UiFocus::Entry> entries;
+  entries.reserve(nodes_.size());
+  for (const Node& n : nodes_) {
+    UiFocus::Entry e;
+    e.depth = n.depth;
+    e.screenRect = n.placement.screenRect();
+    e.scale = n.placement.scale.x < 0 ? -n.placement.scale.x : n.placement.scale.x;
+    for (const auto& c : n.object->components()) {
+      if (!c->lifetime().alive() || !c->enabled()) continue;
+      if (auto* s = dynamic_cast<FocusScope*>(c.get())) e.scope = s;
+      else if (auto* b = dynamic_cast<Button*>(c.get()); b && n.alpha > 0 && n.blocks && b->isInteractable())
+        e.button = b;
+    }
+    entries.push_back(e);
+  }
+  focus_.update(engine_.input(), entries);
 }
 
 void UiSystem::drawOverlay(RenderBatch& batch) {
@@ -75,6 +98,17 @@ void UiSystem::drawOverlay(RenderBatch& batch) {
     const Node& n = nodes_[index];
     if (n.alpha > 0) g->drawUi(batch, n.placement, n.alpha);
   }
+  if (!focus_.ringVisible()) return;
+  const auto bars = [&batch](const std::vector<Rect>& rects, Color colour) {
+    for (const Rect& bar : rects) {
+      // Screen rectangles are y down; the mesh is y up, so mirror through the bar.
+      SpriteMesh quad;
+      buildSimple(quad, nullptr, {bar.x, -(bar.y + bar.h), bar.w, bar.h});
+      batch.add(nullptr, quad, colour, [](Vec2 p) { return Vec2{p.x, -p.y}; });
+    }
+  };
+  bars(focus_.ringBars(focus_.ringEdge), focus_.ringEdgeColor);
+  bars(focus_.ringBars(), focus_.ringColor);
 }
 
 }  // namespace eng

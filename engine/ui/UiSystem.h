@@ -5,13 +5,16 @@
 // and their subtrees skipped), which gives the draw order and, backwards,
 // the order in which the pointer finds the top-most target. Pointer
 // events of the frame (Input::pointerEvents) are dispatched after the
-// frame's late updates; the interface is drawn after the world.
+// frame's late updates, then the keyboard and gamepad focus (UiFocus)
+// takes the frame's keys; the interface is drawn after the world, the
+// focus ring last.
 #include <vector>
 
 #include "engine/core/Subsystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/UiFocus.h"
 
 namespace eng {
 
@@ -32,6 +35,7 @@ class UiSystem : public Subsystem, public Overlay {
     Placement placement;
     float alpha;   ///< product of the CanvasGroup alphas above
     bool blocks;   ///< every CanvasGroup above blocks the pointer
+    int depth;     ///< 0 for a root canvas
   };
   /// Lays out every live canvas now.
   void layout();
@@ -39,6 +43,8 @@ class UiSystem : public Subsystem, public Overlay {
   /// The top-most object with a graphic that catches the pointer here.
   GameObject* hitTest(Vec2 screen) const;
   PointerDispatcher& pointers() { return pointers_; }
+  UiFocus& focus() { return focus_; }
+  const UiFocus& focus() const { return focus_; }
 
   void lateFrame() override;
   void sceneUnloading() override { pointers_.reset(); }
@@ -46,13 +52,15 @@ class UiSystem : public Subsystem, public Overlay {
   void drawOverlay(RenderBatch& batch) override;
 
  private:
-  void walk(GameObject& o, const Placement& parent, float alpha, bool blocks, const Canvas* root);
+  void walk(GameObject& o, const Placement& parent, float alpha, bool blocks, int depth, const Canvas* root);
+  void updateFocus();
 
   Engine& engine_;
   std::vector<Canvas*> canvases_;
   std::vector<Node> nodes_;
   std::vector<std::pair<Graphic*, std::size_t>> graphics_;  ///< draw order, with node index
   PointerDispatcher pointers_;
+  UiFocus focus_;
 };
 
 }  // namespace eng

@@ -110,7 +110,7 @@ int RunGame(const std::vector<std::string>& args, const char*) {
         sdlInput.handle(e);
       });
       platform.onFocusLost([] {
-        if (auto* m = GameManager::Instance().gameMenusController.get()) m->PauseGame();
+        if (auto* m = GameManager::Instance().gameMenusController.get()) m->RequestPause(PauseSource::FocusLoss);
       });
     }
     long framesRun = 0;

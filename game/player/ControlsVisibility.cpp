@@ -7,7 +7,7 @@
 void ControlsVisibility::awake() {
   group = gameObject().getComponent<eng::CanvasGroup>();
   if (!group) group = &gameObject().addComponent<eng::CanvasGroup>();
-  show(true);
+  show(touchDevice);
 }
 
 void ControlsVisibility::update() {
@@ -17,9 +17,8 @@ void ControlsVisibility::update() {
   }
   const eng::Input& in = engine().input();
   const eng::InputDevice last = in.lastDevice();
-  const bool pointer = last == eng::InputDevice::Mouse || last == eng::InputDevice::Touch;
   const bool buttons = last == eng::InputDevice::Keyboard || last == eng::InputDevice::Gamepad;
-  if (!shown_ && pointer && in.pointerPressedThisFrame()) show(true);
+  if (!shown_ && last == eng::InputDevice::Touch && in.pointerPressedThisFrame()) show(true);
   else if (shown_ && buttons) show(false);
 }
 

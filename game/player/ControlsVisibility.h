@@ -1,10 +1,10 @@
 #pragma once
-// ControlsVisibility: puts the on-screen controls out of the way while
-// the player plays with the keyboard or a gamepad on a desktop, and
-// brings them back at the next touch or mouse click (not at a mere mouse
-// move). Hidden, they are fully transparent and let the pointer through;
-// a press still held keeps receiving its release. On a touch device the
-// controls always stay.
+// ControlsVisibility: on a desktop the on-screen controls stay out of the
+// way until a finger touches the screen; the keyboard, a gamepad or the
+// mouse (choosing a level, pressing pause) never bring them, and a key or
+// pad press puts them aside again. Hidden, they are fully transparent and
+// let the pointer through; a press still held keeps receiving its
+// release. On a touch device the controls always stay.
 //
 // It runs in the frame's update, before the interface hands out the
 // frame's pointer events, so the press that brings the controls back
@@ -35,5 +35,5 @@ class ControlsVisibility : public eng::Behaviour {
 
  private:
   void show(bool on);
-  bool shown_ = true;
+  bool shown_ = false;
 };

@@ -168,6 +168,20 @@ void PlayerController::ReadKeyboard() {
     Shot();
     RunFast();
   }
+  ReadHeldKeys();
+}
+
+void PlayerController::ReadHeldKeys() {
+  using eng::Key;
+  const eng::Input& in = engine().input();
+  // A held key acts like a held pad button: whatever stopped the walk (a
+  // pipe, a hint, a respawn), the player walks on as soon as it may, and a
+  // held Down takes the pipe as soon as the player stands on its mouth.
+  if (levelFinished || isEnteringBonus) return;
+  if (const GameMenusController* m = menus(); m && m->CurrentScreen() != PlayScreen::Playing) return;
+  const bool left = in.key(Key::Left), right = in.key(Key::Right);
+  if (left != right && (!walkActivated || walkRight == left)) StartWalk(left);
+  if (in.key(Key::Down) && !in.keyDown(Key::Down) && (collidesWithBonusEnter || collidesWithBonusExit)) Squat();
 }
 
 void PlayerController::TutorialTouchCheck() {

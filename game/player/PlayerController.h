@@ -221,6 +221,7 @@ class PlayerController : public eng::Behaviour {
   /// The move bubble or the store hint is up, waiting for a first press.
   bool StartHintsShown() const;
   void ReadKeyboard();
+  void ReadHeldKeys();
   void UpdateScrollBound();
   eng::Sequence SwimStroke();
   eng::Sequence GrowAnimation(bool growUp, bool shotState);

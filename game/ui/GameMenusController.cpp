@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/audio/GameMusicManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Prefs.h"
@@ -74,7 +75,9 @@ void GameMenusController::OnAwake() {
 
 void GameMenusController::update() {
   GameManager& gm = GameManager::Instance();
-  if (engine().input().keyDown(eng::Key::Escape)) TogglePauseByKey();
+  // While a screen with keyboard focus is up, Escape is that screen's "back".
+  const eng::UiSystem* ui = engine().findSystem<eng::UiSystem>();
+  if (engine().input().keyDown(eng::Key::Escape) && !(ui && ui->focus().scope())) TogglePauseByKey();
   if (Prefs::GetInt(StaticStrings::FirstShowOnShopTurorial, 0) == 0 &&
       gm.CurrentLevel >= RemoteConfig::Get().LevelShowMainGUI && Prefs::GetInt(StaticStrings::PrefsCoins) >= 200) {
     if (eng::GameObject* shop = GameObjectTutorial::FirstWithTag(liTutorial, "Shop")) {
@@ -116,8 +119,33 @@ void GameMenusController::HideMainGUI() { setActive(MainGUI, false); }
 
 // ------------------------------------------------------------------ screens
 
-void GameMenusController::PauseGame() {
-  if (const PlayerController* p = GameManager::Instance().playerController.get(); p && p->levelFinished) return;
+PlayScreen GameMenusController::CurrentScreen() const {
+  auto shown = [](const Obj& o) { return o && o->activeSelf(); };
+  if (shown(TimeoutGUI) || shown(GameoverGUI) || shown(LevelFinishGUI) || shown(RateGUI)) return PlayScreen::EndScreen;
+  if (shown(LoadingGUI)) return PlayScreen::Loading;
+  if (shown(GetReadyGUI)) return PlayScreen::Intro;
+  if (shown(StoreGUI)) return PlayScreen::Store;
+  if (shown(PauseGUI)) return PlayScreen::Paused;
+  if (const PlayerController* p = GameManager::Instance().playerController.get()) {
+    if (p->levelFinished) return PlayScreen::Finishing;
+    if (p->isDead) return PlayScreen::Dying;
+    if (p->tutorialFreeze) return PlayScreen::HintFreeze;
+  }
+  return PlayScreen::Playing;
+}
+
+PauseAnswer GameMenusController::RequestPause(PauseSource source) {
+  const PauseAnswer answer = PauseGate::Answer(source, CurrentScreen());
+  if (answer == PauseAnswer::Pause) ShowPause();
+  else if (answer == PauseAnswer::Resume) ResumeGame();
+  return answer;
+}
+
+void GameMenusController::PauseGame() { RequestPause(PauseSource::Button); }
+
+void GameMenusController::TogglePauseByKey() { RequestPause(PauseSource::Key); }
+
+void GameMenusController::ShowPause() {
   mute(true);
   engine().setTimeScale(0);
   setActive(MainGUI, false);
@@ -125,19 +153,8 @@ void GameMenusController::PauseGame() {
   MSDK::Ads::RequestScreenInterstitial();
 }
 
-void GameMenusController::TogglePauseByKey() {
-  auto shown = [](const Obj& o) { return o && o->activeSelf(); };
-  if (shown(PauseGUI) || shown(StoreGUI)) {
-    ResumeGame();
-    return;
-  }
-  // Only plain play pauses: not during the intro, a hint's wait or an end screen.
-  if (shown(GetReadyGUI) || shown(TimeoutGUI) || shown(GameoverGUI) || shown(LevelFinishGUI) || shown(RateGUI)) return;
-  if (engine().time().timeScale == 0) return;
-  PauseGame();
-}
-
 void GameMenusController::ResumeGame() {
+  if (!PauseGate::MayResume(CurrentScreen())) return;
   mute(false);
   engine().setTimeScale(1);
   ShowControlsGUI();
@@ -147,6 +164,7 @@ void GameMenusController::ResumeGame() {
 }
 
 void GameMenusController::ShowStoreGUI() {
+  if (const PlayScreen s = CurrentScreen(); s != PlayScreen::Playing && s != PlayScreen::Paused) return;
   mute(true);
   setActive(MainGUI, false);
   engine().setTimeScale(0);

@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "game/core/Singleton.h"
 #include "game/ui/GameObjectTutorial.h"
+#include "game/ui/PauseGate.h"
 
 namespace eng {
 struct Sprite;
@@ -48,11 +49,19 @@ class GameMenusController : public Singleton<GameMenusController> {
   void HideMainGUI();
 
   // --- screens -------------------------------------------------------------------
+  /// The pause button's request (see RequestPause).
   void PauseGame();
+  /// Closes the pause screen or the store and runs play again; ignored
+  /// under any other screen, so play never runs under one.
   void ResumeGame();
-  /// Escape (or a pad's Start): pauses plain play, or closes the pause
-  /// screen or the store; ignored on the get-ready and end screens.
+  /// Every pause request passes here: PauseGate decides from the screen
+  /// shown whether it pauses, resumes or is ignored.
+  PauseAnswer RequestPause(PauseSource source);
+  /// Escape (or a pad's Start): RequestPause from the key.
   void TogglePauseByKey();
+  /// What the level shows now, for the pause rule.
+  PlayScreen CurrentScreen() const;
+  /// Opens the store over plain play or the pause screen.
   void ShowStoreGUI();
   void ShowControlsGUI();
   void StartGame();
@@ -78,4 +87,7 @@ class GameMenusController : public Singleton<GameMenusController> {
 
  protected:
   void OnAwake() override;
+
+ private:
+  void ShowPause();
 };

@@ -12,13 +12,22 @@ HintWording::Style HintWording::CurrentStyle() const {
   const GameMenusController* m = GameManager::Instance().gameMenusController.get();
   const ControlsVisibility* controls =
       m && m->ControlsGUI ? m->ControlsGUI->getComponent<ControlsVisibility>() : nullptr;
-  if (!controls || controls->shown()) return Style::Touch;
-  return engine().input().lastDevice() == eng::InputDevice::Gamepad ? Style::Gamepad : Style::Keyboard;
+  if (controls && controls->shown()) return Style::Touch;
+  const eng::InputDevice last = engine().input().lastDevice();
+  if (last == eng::InputDevice::Gamepad) return Style::Gamepad;
+  if (last == eng::InputDevice::Keyboard) return Style::Keyboard;
+  return padLast_ ? Style::Gamepad : Style::Keyboard;
 }
 
 void HintWording::update() {
   const Style s = CurrentStyle();
   if (!applied_ || s != shown_) Apply(s);
+}
+
+void HintWording::lateUpdate() {
+  const eng::InputDevice last = engine().input().lastDevice();
+  if (last == eng::InputDevice::Gamepad) padLast_ = true;
+  else if (last == eng::InputDevice::Keyboard) padLast_ = false;
 }
 
 void HintWording::Apply(Style s) {

@@ -1,8 +1,9 @@
 #pragma once
 // HintWording: keeps the tutorial hints true to the controls in use. With
-// the on-screen controls shown the hints speak of the pad and the A and B
-// buttons and their arrows point at them; once the keyboard or a gamepad
-// has put the controls aside, the hints name keys or pad buttons instead
+// the on-screen controls shown (after a touch) the hints speak of the pad
+// and the A and B buttons and their arrows point at them; without them the
+// hints name the keyboard's keys, or the gamepad's buttons once a pad was
+// the last to press something (a mouse click in between changes nothing),
 // and the arrows, which would point at nothing, are hidden.
 #include <string>
 #include <vector>
@@ -29,8 +30,9 @@ class HintWording : public eng::Behaviour {
   eng::Handle<eng::CanvasGroup> arrows;
 
   void update() override;
+  void lateUpdate() override;
 
-  /// The style the hints take now: from the controls' visibility and the last device.
+  /// The style the hints take now: from the controls' visibility and the last keys used.
   Style CurrentStyle() const;
   Style shownStyle() const { return shown_; }
 
@@ -38,4 +40,5 @@ class HintWording : public eng::Behaviour {
   void Apply(Style s);
   Style shown_ = Style::Touch;
   bool applied_ = false;
+  bool padLast_ = false;  ///< the last key press came from a gamepad
 };

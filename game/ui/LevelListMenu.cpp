@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -74,6 +75,11 @@ GameObject& Build(UiKit& kit) {
 
   GameObject& grid = kit.box("Levels", safe, {0.5f, 0.5f}, {0, -52}, {5 * kCell + 4 * kGap, 4 * kCell + 3 * kGap});
   for (int level = 1; level <= kLevels; ++level) levelButton(kit, grid, level);
+  // Keys and pads start on the furthest level open, the one to play next.
+  auto& scope = root.addComponent<eng::FocusScope>();
+  for (int level = kLevels; level >= 1 && !scope.firstSelected; --level)
+    if (IsPlayable(level))
+      if (GameObject* o = grid.find("Level" + std::to_string(level))) scope.firstSelected = o->getComponent<eng::Button>();
   return root;
 }
 

@@ -1,11 +1,14 @@
 #include "game/ui/ScreenLayouts.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/render/StateAnimator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -37,6 +40,14 @@ GameObject& layer(UiKit& kit, GameObject& guis, const char* name, float dim = 0.
 
 GameObject& title(UiKit& kit, GameObject& panel, const char* name, float y, std::string_view text) {
   return kit.labelBox(name, panel, {0, y}, {640, 80}, text, kTitleFont, UiKit::kGold);
+}
+
+// Keyboard and gamepad reach the screen's buttons; `first` takes the focus
+// when the screen comes up, `back` answers Escape and the pad's east button.
+void focusable(GameObject& screen, GameObject* first, std::function<void()> back = {}) {
+  auto& scope = screen.addComponent<eng::FocusScope>();
+  if (first) scope.firstSelected = first->getComponent<eng::Button>();
+  scope.onBack = std::move(back);
 }
 
 }  // namespace
@@ -81,12 +92,13 @@ void BuildPauseAndStore(UiKit& kit, GameObject& guis, GameMenusController& m) {
   GameObject& pause = layer(kit, guis, "PauseGUI");
   GameObject& panel = kit.panel("Panel", pause, {0, 0}, {660, 440});
   m.PauseText = title(kit, panel, "PauseText", 140, StaticStrings::pauseText);
-  kit.button("ResumeButton", panel, {0, 20}, {400, UiKit::kButtonHeight}, Colour::Green, "Resume",
-             [&m] { m.ResumeGame(); });
+  GameObject& resume = kit.button("ResumeButton", panel, {0, 20}, {400, UiKit::kButtonHeight}, Colour::Green,
+                                  "Resume", [&m] { m.ResumeGame(); });
   kit.button("StoreButton", panel, {-105, -125}, {190, UiKit::kButtonHeight}, Colour::Blue, "Store",
              [&m] { m.ShowStoreGUI(); });
   kit.button("MenuButton", panel, {105, -125}, {190, UiKit::kButtonHeight}, Colour::Red, "Menu",
              [&m] { m.GoToMenu(); });
+  focusable(pause, &resume, [&m] { m.ResumeGame(); });
   m.PauseGUI = pause;
 
   // The store panel: its title keeps the coin balance; the shelf is filled by the store itself.
@@ -102,6 +114,7 @@ void BuildPauseAndStore(UiKit& kit, GameObject& guis, GameMenusController& m) {
   shelf.getComponent<eng::Image>()->raycastTarget = false;
   kit.button("CloseButton", storePanel, {0, -200}, {300, UiKit::kButtonHeight}, Colour::Red, "Close",
              [&m] { m.ResumeGame(); });
+  focusable(store, nullptr, [&m] { m.ResumeGame(); });
   m.StoreGUI = store;
 }
 
@@ -125,10 +138,11 @@ void BuildTimeoutAndGameOver(UiKit& kit, GameObject& guis, GameMenusController& 
       kit.image(icon, end.icon).raycastTarget = false;
     }
     *end.label = title(kit, panel, end.textName, end.icon ? 30 : 70, end.text);
-    kit.button("RestartButton", panel, {-145, -115}, {260, UiKit::kButtonHeight}, Colour::Green, "Restart",
-               [&m] { m.RestartLevel(); });
+    GameObject& restart = kit.button("RestartButton", panel, {-145, -115}, {260, UiKit::kButtonHeight},
+                                     Colour::Green, "Restart", [&m] { m.RestartLevel(); });
     kit.button("MenuButton", panel, {145, -115}, {260, UiKit::kButtonHeight}, Colour::Red, "Menu",
                [&m] { m.GoToMenu(); });
+    focusable(screen, &restart);
     *end.screen = screen;
   }
 }
@@ -180,6 +194,8 @@ void BuildLevelFinish(UiKit& kit, GameObject& guis, GameMenusController& m) {
     if (auto* caption = o.find("Caption")) caption->getComponent<eng::Text>()->fontSize = 60;
     *b.field = o;
   }
+  // Next level first; after the last level (no next) the first usable, restart.
+  focusable(screen, m.levelCompleteNextLevelButton.get());
   m.LevelFinishGUI = screen;
 }
 
@@ -198,10 +214,15 @@ void BuildRateDialog(UiKit& kit, GameObject& guis, GameMenusController& m) {
                  {"LaterButton", 0, Colour::Blue, StaticStrings::RateDialogLaterText},
                  {"NeverButton", 230, Colour::Red, StaticStrings::RateDialogNeverText}};
   eng::Handle<GameObject> self = dialog;
-  for (const auto& b : buttons)
-    kit.button(b.name, panel, {b.x, -125}, {210, UiKit::kButtonHeight}, b.colour, b.caption, [self] {
-      if (self) self->setActive(false);
-    });
+  const auto close = [self] {
+    if (self) self->setActive(false);
+  };
+  GameObject* first = nullptr;
+  for (const auto& b : buttons) {
+    GameObject& o = kit.button(b.name, panel, {b.x, -125}, {210, UiKit::kButtonHeight}, b.colour, b.caption, close);
+    if (!first) first = &o;
+  }
+  focusable(dialog, first, close);  // back is "later"
   m.RateGUI = dialog;
 }
 

@@ -325,8 +325,9 @@ TEST_F(Controls, TwoThumbsWalkAndJumpAtOnce) {
   EXPECT_FALSE(player->isWalkActivated());
 }
 
-// The controls on a desktop: the input device used last decides.
-TEST(ControlsVisibilityTest, StepAsideForKeysAndComeBackAtAPress) {
+// The controls on a desktop: none until a finger touches the screen; a
+// mouse click is not a touch; keys and pads put them aside again.
+TEST(ControlsVisibilityTest, OnlyATouchBringsThemAndKeysPutThemAside) {
   eng::Engine engine;
   eng::HeadlessRunner runner(engine);
   eng::GameObject& controls = engine.createObject("ControlsGUI");
@@ -339,9 +340,10 @@ TEST(ControlsVisibilityTest, StepAsideForKeysAndComeBackAtAPress) {
     Act act;
     bool shown;
   };
-  const std::vector<Step> steps = {{Act::Nothing, true},   {Act::Key, false},       {Act::Nothing, false},
-                                   {Act::MouseMove, false}, {Act::MouseClick, true}, {Act::Pad, false},
-                                   {Act::Touch, true},      {Act::MouseMove, true},  {Act::Key, false}};
+  const std::vector<Step> steps = {{Act::Nothing, false},   {Act::MouseClick, false}, {Act::Key, false},
+                                   {Act::MouseMove, false}, {Act::MouseClick, false}, {Act::Touch, true},
+                                   {Act::MouseMove, true},  {Act::MouseClick, true},  {Act::Pad, false},
+                                   {Act::Nothing, false},   {Act::Touch, true},       {Act::Key, false}};
   for (std::size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(i);
     runner.setBeforeFrame([&](std::int64_t) {

@@ -124,11 +124,12 @@ TEST(PlayerMovement, WalkingAndRunningSpeedsAndTurning) {
   EXPECT_NEAR(p.GetXVelocity(), afterDrag(p.moveVelocityFast), 0.01f);
   p.StartWalk(false);  // same direction: ignored
   EXPECT_FALSE(p.isFlipped());
-  p.StartWalk(true);
+  w.tap(Key::Left);  // Left pressed over the held Right turns at the running speed
   EXPECT_TRUE(p.isFlipped());
   w.frames(2);
   EXPECT_NEAR(p.GetXVelocity(), -afterDrag(p.moveVelocityFast), 0.01f);
   w.release(Key::Right);
+  w.release(Key::Left);
   w.frames(1);
   EXPECT_FALSE(p.walkActivated);
   EXPECT_FLOAT_EQ(p.GetXVelocity(), 0);
@@ -171,7 +172,7 @@ TEST(PlayerMovement, SquatOnlyWhenStandingStill) {
   w.frames(3);
   p.Squat();
   EXPECT_NE(p.currentFrameArray, &p.squatFrames);
-  p.CancelWalk();
+  w.release(Key::Right);
   w.frames(3);
   p.Squat();
   EXPECT_EQ(p.currentFrameArray, &p.squatFrames);

@@ -99,17 +99,22 @@ TEST_F(Screens, HintsNameTheControlsInUseAndHideArrowsOverHiddenControls) {
     const char* moveHint;
     bool arrowsShown;
   };
+  // A desktop starts on the keyboard's words; a mouse click is not a touch.
   const Step steps[] = {
-      {eng::InputDevice::None, "Walk with the arrow pad at the bottom left!", true},
-      {eng::InputDevice::Keyboard, "Walk with the Left and Right arrow keys!", false},
+      {eng::InputDevice::None, "Walk with the Left and Right arrow keys!", false},
+      {eng::InputDevice::Mouse, "Walk with the Left and Right arrow keys!", false},
       {eng::InputDevice::Gamepad, "Walk with the stick or the d-pad!", false},
-      {eng::InputDevice::Mouse, "Walk with the arrow pad at the bottom left!", true},
+      {eng::InputDevice::Mouse, "Walk with the stick or the d-pad!", false},
+      {eng::InputDevice::Keyboard, "Walk with the Left and Right arrow keys!", false},
+      {eng::InputDevice::Touch, "Walk with the arrow pad at the bottom left!", true},
   };
   for (const Step& s : steps) {
     eng::HeadlessRunner runner(engine);
     runner.setBeforeFrame([&](std::int64_t f) {
       if (f != 0) return;
       if (s.device == eng::InputDevice::Mouse) engine.input().pointer({eng::PointerEvent::Type::Down, 0, {5, 5}});
+      else if (s.device == eng::InputDevice::Touch)
+        engine.input().pointer({eng::PointerEvent::Type::Down, 1, {5, 5}}, eng::InputDevice::Touch);
       else if (s.device != eng::InputDevice::None) engine.input().press(eng::Key::Right, s.device);
     });
     runner.run(3);
@@ -159,6 +164,8 @@ TEST_F(Screens, StoreHintShowsOnceWithEnoughCoinsFromLevelFour) {
 
 TEST_F(Screens, PauseStopsTimeAndResumeRestartsIt) {
   GameMenusController& m = build();
+  m.GetReadyGUI->setActive(false);  // the intro is over, and the loading screen with it
+  m.LoadingGUI->setActive(false);
   engine.setTimeScale(1);
   m.PauseGame();
   EXPECT_EQ(engine.time().timeScale, 0);
@@ -172,7 +179,8 @@ TEST_F(Screens, PauseStopsTimeAndResumeRestartsIt) {
 
 TEST_F(Screens, EscapePausesPlayAndClosesThePauseScreen) {
   GameMenusController& m = build();
-  m.GetReadyGUI->setActive(false);  // the intro is over
+  m.GetReadyGUI->setActive(false);  // the intro is over, and the loading screen with it
+  m.LoadingGUI->setActive(false);
   engine.setTimeScale(1);
   // Keys arrive between frames, as the platform feeds them.
   eng::HeadlessRunner runner(engine);
