@@ -11,6 +11,9 @@
 #include "game/level/BonusBlockHiddenTrigger.h"
 #include "game/level/BonusBlockTrigger.h"
 #include "game/level/Coin_Bonus_Block.h"
+#include "game/level/DestroyBlock.h"
+#include "game/level/DestroyBlockTile.h"
+#include "game/level/DestroyBlockTrigger.h"
 #include "game/level/Diamond_Bonus_Block.h"
 #include "game/level/Flower_Bonus_Block.h"
 #include "game/level/GameAssets.h"
@@ -18,6 +21,8 @@
 #include "game/level/MushroomBonus.h"
 #include "game/level/Mushroom_Trigger.h"
 #include "game/level/ObjectKit.h"
+#include "game/level/Stand_Destroy_Block.h"
+#include "game/level/Stand_Destroy_Block_Top.h"
 
 namespace BlockTemplates {
 namespace {
@@ -149,9 +154,57 @@ eng::Template HiddenBlock(const GameAssets& a) {
           }};
 }
 
+eng::Template Fragment(const GameAssets& a) {
+  return {"BreakFragment", [&a](GameObject& root) {
+            ObjectKit::Look(root, Get("BreakFragment"), a);
+            // No solid box: fragments fly through everything and fall out of the
+            // level. A body without one has no mass of its own, so it is given one.
+            auto& body = root.addComponent<eng::Rigidbody2D>();
+            body.setMass(1);
+            body.setGravityScale(3);
+            root.addComponent<DestroyBlockTile>();
+          }};
+}
+
+eng::Template BreakBlock(const GameAssets& a) {
+  return {"BreakBlock", [&a](GameObject& root) {
+            const ObjectDef& row = Get("BreakBlock");
+            root.setTag("Physics");
+            ObjectKit::Box(root, row, false);
+            GameObject& face = blockFace(root, row, a, 0);
+            GameObject& zone = Child(root, "Trigger");
+            ObjectKit::Zone(zone, row);
+            auto& b = root.addComponent<DestroyBlock>();
+            static_cast<BonusItemSet&>(b) = Items(a);
+            b.child = face;
+            b.normalSprites = a.frames("block/break_normal");
+            b.bonusSprites = a.frames("block/break_bonus");
+            b.destroyedSprites = a.frames("block/break_fragment");
+            b.destroyTile = Fragment(a);
+            zone.addComponent<DestroyBlockTrigger>().parent = root;
+          }};
+}
+
+eng::Template CrumbleBlock(const GameAssets& a) {
+  return {"CrumbleBlock", [&a](GameObject& root) {
+            const ObjectDef& row = Get("CrumbleBlock");
+            root.setTag("Physics");
+            ObjectKit::Box(root, row, false);
+            ObjectKit::Look(root, row, a, "Sprite", 0);
+            GameObject& top = Child(root, "Top");
+            ObjectKit::Zone(top, row);
+            auto& b = root.addComponent<Stand_Destroy_Block>();
+            b.spriteObject = root.find("Sprite");
+            b.sprites = a.frames("block/crumble");
+            top.addComponent<Stand_Destroy_Block_Top>().parent = root;
+          }};
+}
+
 void Configure(MapLoader& l, const GameAssets& a) {
   l.bonusBlockPrefab = BonusBlock(a);
   l.hiddenBlockPrefab = HiddenBlock(a);
+  l.destroyBlockPrefab = BreakBlock(a);
+  l.standBlockPrefab = CrumbleBlock(a);
 }
 
 }  // namespace BlockTemplates

@@ -12,6 +12,10 @@ namespace BlockTemplates {
 
 eng::Template BonusBlock(const GameAssets& assets);
 eng::Template HiddenBlock(const GameAssets& assets);
+eng::Template BreakBlock(const GameAssets& assets);
+eng::Template CrumbleBlock(const GameAssets& assets);
+/// One flying piece of a smashed brick.
+eng::Template Fragment(const GameAssets& assets);
 /// The six items a block can release.
 BonusItemSet Items(const GameAssets& assets);
 

@@ -171,8 +171,6 @@ void Configure(MapLoader& l, const GameAssets& a) {
 
   BlockTemplates::Configure(l, a);
   // Blocks without behaviour yet: solid boxes that look like what they are.
-  l.destroyBlockPrefab = plain("BreakBlock", "Physics", a.sprite("block/break_normal_0"), {1, 1}, false);
-  l.standBlockPrefab = plain("StandBlock", "Physics", a.sprite("block/crumble_0"), {1, 1}, false);
   l.trampolinePrefab = plain("Trampoline", "Physics", a.sprite("item/trampoline_0"), {1, 0.6f}, false);
 
   l.checkpointPrefab = {"Checkpoint", [&a](GameObject& root) {

@@ -154,7 +154,7 @@ void MapLoader::OnMapLoaded(const eng::tmx::Map& map) {
     gm.maxScore += BonusWordScore(o.property("1"), false);
   }
   for (const auto& o : map.levelObjects("destroyable_blocks")) {
-    Place(destroyBlockPrefab, At(o.rect));
+    ObjectSetup::DestroyBlock(Place(destroyBlockPrefab, At(o.rect)), o.property("1"), o.property("2"));
     if (const std::string word = o.property("2"); !word.empty()) gm.maxScore += BonusWordScore(word, true);
   }
   for (const auto& o : map.levelObjects("stand_destroy_blocks")) Place(standBlockPrefab, At(o.rect));

@@ -18,7 +18,7 @@ eng::SpriteRenderer& Look(eng::GameObject& parent, const ObjectDef& row, const G
   std::vector<const eng::Sprite*> frames = assets.frames(sprite);
   auto& r = look.addComponent<eng::SpriteRenderer>(frames.empty() ? assets.sprite(sprite) : frames.front());
   r.sortingOrder = row.order;
-  if (frames.size() >= 2) {
+  if (frames.size() >= 2 && secondsEach > 0) {
     auto& anim = look.addComponent<eng::SpriteAnimator>();
     anim.frames = std::move(frames);
     anim.secondsPerFrame = secondsEach;

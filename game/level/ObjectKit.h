@@ -17,7 +17,7 @@ class GameAssets;
 namespace ObjectKit {
 
 /// A child named `name` carrying the row's look; frames "<sprite>_<n>"
-/// cycle every `secondsEach` when there are two or more.
+/// cycle every `secondsEach` when there are two or more (0: no cycle).
 eng::SpriteRenderer& Look(eng::GameObject& parent, const ObjectDef& row, const GameAssets& assets,
                           std::string_view name = "Sprite", float secondsEach = 0.15f);
 /// The row's box on `obj`, solid or not.

@@ -21,6 +21,11 @@ constexpr ObjectDef kRows[] = {
     // obstacle it shows stands half a unit beyond the top corner.
     {"NearDetectorLeft", "",                       {0, 0},        {0.4f, 1},     {-0.5f, 0.5f},  {0.4f, 0.6f},  {-0.25f, -0.5f}, 0},
     {"NearDetectorRight","",                       {0, 0},        {0.4f, 1},     {1.5f, 0.5f},   {0.4f, 0.6f},  {1.25f, -0.5f},  0},
+    // --- bricks: one look per style; the zone under it as for bonus blocks
+    {"BreakBlock",       "block/break_normal_0",   {0.5f, -0.5f}, {1, 1},        {0.5f, -0.5f},  {0.8f, 0.2f},  {0.5f, -1.05f},  0},
+    {"BreakFragment",    "block/break_fragment_0", {0, 0},        {0, 0},        {0, 0},         {0, 0},        {0, 0},          16},
+    // The crumbling block's zone lies on its top and takes the player's feet.
+    {"CrumbleBlock",     "block/crumble_0",        {0.5f, -0.5f}, {1, 1},        {0.5f, -0.5f},  {0.8f, 0.2f},  {0.5f, 0.05f},   0},
     // --- items, created at their block's position
     {"CoinItem",         "item/coin",              {0.5f, -0.5f}, {0, 0},        {0, 0},         {0, 0},        {0, 0},          15},
     {"Diamond",          "item/diamond",           {0.5f, -0.5f}, {0.7f, 0.7f},  {0.5f, -0.5f},  {0, 0},        {0, 0},          -1},
