@@ -28,6 +28,11 @@ bool taken(const std::string& path) {
 
 MoveAsideResult moveAside(const std::string& path) {
   MoveAsideResult result;
+  std::error_code ignored;
+  if (!fs::is_regular_file(fs::symlink_status(path, ignored))) {
+    result.error = "not a plain file";  // folders and links are never renamed
+    return result;
+  }
   const std::string base = cat(path, ".corrupt-", utcStamp());
   result.aside = base;
   for (int n = 2; taken(result.aside); ++n) result.aside = cat(base, "-", n);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/store/StoreFile.h"
 
 namespace eng {
@@ -9,10 +10,8 @@ namespace eng {
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
   OpenedStore opened = StoreFile::open(path);
   std::unique_ptr<SettingsStore> store(new SettingsStore(path, std::move(opened.file), std::move(opened.entries)));
-  if (opened.unsaved) {
-    for (const auto& entry : store->entries_) store->changed_.insert(entry.first);
-    store->save();
-  }
+  store->problem_ = std::move(opened.problem);
+  store->retry_ = opened.retry;
   return store;
 }
 
@@ -24,6 +23,15 @@ SettingsStore::~SettingsStore() { save(); }
 std::string SettingsStore::path() const { return path_; }
 
 bool SettingsStore::persistent() const { return file_ != nullptr; }
+
+bool SettingsStore::saving() const { return file_ && !failed_; }
+
+std::string SettingsStore::problem() const {
+  if (!file_) return problem_.empty() ? std::string("no file") : problem_;
+  return failed_ ? file_->lastError() : std::string();
+}
+
+std::vector<std::string> SettingsStore::pendingKeys() const { return {changed_.begin(), changed_.end()}; }
 
 template <class T>
 const T* SettingsStore::find(std::string_view key) const {
@@ -64,12 +72,31 @@ void SettingsStore::put(std::string_view key, StoreValue value) {
   changed_.insert(it->first);
 }
 
-void SettingsStore::save() {
-  if (!file_ || changed_.empty()) return;
+bool SettingsStore::save() {
+  if (changed_.empty()) return true;
+  if (!file_ && !reattach()) return false;
   std::vector<const StoreEntries::value_type*> changed;
   changed.reserve(changed_.size());
   for (const std::string& key : changed_) changed.push_back(&*entries_.find(key));
-  if (file_->write(changed)) changed_.clear();
+  failed_ = !file_->write(changed);
+  if (!failed_) changed_.clear();
+  return !failed_;
+}
+
+// A file that could not be written at the start may work now (space freed,
+// permissions mended, the other program gone). Keys this run has not
+// changed take the file's values: they may never have been read.
+bool SettingsStore::reattach() {
+  if (!retry_) return false;
+  StoreEntries onDisk;
+  file_ = StoreFile::reopen(path_, onDisk);
+  if (!file_) return false;
+  for (auto& [key, value] : onDisk) {
+    if (!changed_.contains(key)) entries_[key] = std::move(value);
+  }
+  problem_.clear();
+  log("store: ", path_, " can be written again");
+  return true;
 }
 
 }  // namespace eng

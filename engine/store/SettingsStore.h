@@ -15,12 +15,19 @@
 // store is open, "-wal" and "-shm" files sit next to it; closing folds the
 // log back and removes them.
 //
-// A store never fails to open. A file that cannot be used (not a database,
-// another program's database, damaged, unreadable) is renamed to
-// "<path>.corrupt-<UTC time>" with one warning in the log, and the store
-// starts empty. A file that can be read but not written is moved aside the
-// same way and its values carried over into a new file. When no file can be
-// created at all, the store keeps its values in memory only.
+// A store never fails to open, and it moves a file aside only when SQLite
+// itself reports it damaged (not a database, failed integrity check): such
+// a file is renamed to "<path>.corrupt-<UTC time>" with one warning in the
+// log, and the store starts empty. Anything else is left where it is:
+// - a file that cannot be written now (full disk, I/O error, read-only file
+//   or folder) keeps its values in memory, read without creating any
+//   companion file; every later save() tries the file again and writes
+//   what is pending once it works;
+// - another program's database, a store of an unknown version and a path
+//   that is not a file (a folder) are never touched: memory only;
+// - a file that another program holds is retried like a full disk.
+// saving() tells whether changes currently reach the disk; problem() says
+// why not, for the player.
 //
 // Values are typed: getInt on a key that holds a string returns the default.
 // Not thread-safe; use one store from one thread.
@@ -28,6 +35,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/StoreValue.h"
 
@@ -47,6 +55,13 @@ class SettingsStore {
   std::string path() const;
   /// False when no file could be used and values live in memory only.
   bool persistent() const;
+  /// True while saves reach the disk: a file is open and the last save
+  /// (if any) worked.
+  bool saving() const;
+  /// Why changes do not reach the disk (SQLite's words), empty while saving().
+  std::string problem() const;
+  /// Keys changed since the last save that worked, in key order.
+  std::vector<std::string> pendingKeys() const;
 
   int getInt(std::string_view key, int def = 0) const;
   float getFloat(std::string_view key, float def = 0) const;
@@ -61,10 +76,13 @@ class SettingsStore {
 
   /// Writes every key changed since the last save in one transaction. When
   /// that fails (logged), the changes stay pending for the next save.
-  void save();
+  /// Without a file, first tries to open it again (see above). Returns true
+  /// when nothing is left pending.
+  bool save();
 
  private:
   SettingsStore(std::string path, std::unique_ptr<StoreFile> file, StoreEntries entries);
+  bool reattach();
   template <class T>
   const T* find(std::string_view key) const;
   void put(std::string_view key, StoreValue value);
@@ -73,6 +91,9 @@ class SettingsStore {
   std::unique_ptr<StoreFile> file_;  // null: memory only
   StoreEntries entries_;
   std::set<std::string, std::less<>> changed_;
+  std::string problem_;  // why there is no file
+  bool retry_ = false;   // the problem may pass
+  bool failed_ = false;  // the last write failed
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -106,6 +107,68 @@ int bindValue(sqlite3_stmt* statement, int index, const StoreValue& value) {
   return sqlite3_bind_text(statement, index, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
 }
 
+// "file:" URI of a path, every byte outside the unreserved set escaped, so
+// '?', '#' and '%' in a folder name stay part of the name.
+std::string fileUri(const std::string& path, const char* query) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto b = static_cast<unsigned char>(c);
+    if (std::isalnum(b) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += hex[b >> 4];
+      uri += hex[b & 15];
+    }
+  }
+  return cat(uri, "?", query);
+}
+
+
+// What kept a file from being used. Only damage that SQLite itself reports
+// lets the store move a file aside; everything else leaves it where it is.
+enum class StoreFault {
+  None,
+  Damaged,    // SQLite reports the file corrupt or not a database
+  Foreign,    // a sound database that is not ours (or of a newer layout)
+  Busy,       // another program holds it
+  Transient,  // I/O error, full disk, permissions, read-only: may pass
+};
+
+// Checks that an open connection holds a sound store of ours and loads its
+// entries. On false, either `rc` is SQLite's failure or `fault` and `why`
+// say what is wrong with the contents; `fresh` tells an empty file.
+bool inspect(sqlite3* db, const std::string& path, StoreEntries& entries, bool& fresh, int& rc, StoreFault& fault,
+             std::string& why) {
+  std::int64_t value = 0;
+  if ((rc = queryOne(db, "PRAGMA quick_check", value)) != SQLITE_OK) return false;
+  if (value != 1) {
+    fault = StoreFault::Damaged;
+    why = "damaged database (integrity check failed)";
+    return false;
+  }
+  std::int64_t applicationId = 0, version = 0, objects = 0;
+  if ((rc = queryOne(db, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
+      (rc = queryOne(db, "PRAGMA user_version", version)) != SQLITE_OK ||
+      (rc = queryOne(db, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) {
+    return false;
+  }
+  fresh = applicationId == 0 && objects == 0;
+  if (!fresh && (applicationId != kApplicationId || version != kSchemaVersion)) {
+    fault = StoreFault::Foreign;
+    why = applicationId != kApplicationId ? std::string("another program's database")
+                                          : cat("a store of an unknown version (", version, ")");
+    return false;
+  }
+  if (!fresh) {
+    int skipped = 0;
+    if ((rc = loadEntries(db, entries, skipped)) != SQLITE_OK) return false;
+    if (skipped > 0) logWarning("store: ", path, ": ignored ", skipped, " malformed entries");
+  }
+  return true;
+}
+
 }  // namespace
 
 void StoreFile::CloseDb::operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -116,19 +179,25 @@ struct StoreFile::Attempt {
   Db db;
   Statement upsert;
   std::string problem;
-  bool busy = false;      // another program holds the file: not its fault
+  StoreFault fault = StoreFault::None;
   bool readOnly = false;  // readable, entries loaded, but not writable
 
   bool usable() const { return db && !readOnly; }
   // Records the failure and hands the attempt back as the result.
-  Attempt&& fail(int rc, std::string why) {
-    problem = std::move(why);
-    busy = isBusy(rc);
+  Attempt&& fail(StoreFault why, std::string words) {
+    problem = std::move(words);
+    fault = why;
     upsert.reset();
     db.reset();
     return std::move(*this);
   }
-  Attempt&& fail(int rc) { return fail(rc, db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)); }
+  Attempt&& fail(int rc) {
+    const int primary = rc & 0xff;
+    const StoreFault why = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? StoreFault::Damaged
+                           : isBusy(rc)                                          ? StoreFault::Busy
+                                                                                 : StoreFault::Transient;
+    return fail(why, db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc));
+  }
 };
 
 StoreFile::Attempt StoreFile::attach(const std::string& path, StoreEntries& entries) {
@@ -140,29 +209,15 @@ StoreFile::Attempt StoreFile::attach(const std::string& path, StoreEntries& entr
   sqlite3* db = a.db.get();
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
-  std::int64_t value = 0;
-  if ((rc = queryOne(db, "PRAGMA quick_check", value)) != SQLITE_OK) return a.fail(rc);
-  if (value != 1) return a.fail(SQLITE_CORRUPT, "damaged database (integrity check failed)");
-  std::int64_t applicationId = 0, version = 0, objects = 0;
-  if ((rc = queryOne(db, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
-      (rc = queryOne(db, "PRAGMA user_version", version)) != SQLITE_OK ||
-      (rc = queryOne(db, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) {
-    return a.fail(rc);
-  }
-  const bool fresh = applicationId == 0 && objects == 0;
-  if (!fresh && applicationId != kApplicationId) {
-    return a.fail(SQLITE_NOTADB, "another program's database");
-  }
-  if (!fresh && version != kSchemaVersion) {
-    return a.fail(SQLITE_NOTADB, cat("unknown store version ", version));
-  }
-  if (!fresh) {
-    int skipped = 0;
-    if ((rc = loadEntries(db, entries, skipped)) != SQLITE_OK) return a.fail(rc);
-    if (skipped > 0) logWarning("store: ", path, ": ignored ", skipped, " malformed entries");
+  bool fresh = false;
+  StoreFault fault = StoreFault::None;
+  std::string why;
+  if (!inspect(db, path, entries, fresh, rc, fault, why)) {
+    return fault != StoreFault::None ? a.fail(fault, why) : a.fail(rc);
   }
   if (sqlite3_db_readonly(db, "main") == 1) {
     a.readOnly = true;
+    a.problem = "the file is read-only";
     return a;
   }
   if (fresh && (rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) {
@@ -181,47 +236,134 @@ StoreFile::Attempt StoreFile::attach(const std::string& path, StoreEntries& entr
   return a;
 }
 
+// Reads a file that cannot be opened for writing. First read-only with the
+// write-ahead log's index kept in the process's own memory (no "-shm" file
+// to create on a full disk), then as an unchanging file, which needs no
+// companion files at all (a read-only folder).
+StoreFile::Attempt StoreFile::readOnly(const std::string& path, StoreEntries& entries) {
+  Attempt last;
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    Attempt a;
+    sqlite3* raw = nullptr;
+    const std::string uri = fileUri(path, query);
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    a.db.reset(raw);
+    if (rc == SQLITE_OK) {
+      sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+      sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    StoreEntries read;
+    bool fresh = false;
+    StoreFault fault = StoreFault::None;
+    std::string why;
+    if (rc == SQLITE_OK && inspect(raw, path, read, fresh, rc, fault, why)) {
+      entries = std::move(read);
+      a.readOnly = true;
+      return a;
+    }
+    last = fault != StoreFault::None ? a.fail(fault, why) : a.fail(rc);
+    if (last.fault == StoreFault::Damaged || last.fault == StoreFault::Foreign) return last;
+  }
+  return last;
+}
+
 OpenedStore StoreFile::open(const std::string& path) {
+  OpenedStore opened;
   std::error_code ignored;
+  const fs::file_status status = fs::status(path, ignored);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    opened.problem = "not a file";
+    logWarning("store: ", path, " is not a file; it is left untouched and settings are kept in memory only");
+    return opened;
+  }
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ignored);  // a failure shows at the open
   const bool existed = fs::exists(fs::symlink_status(path, ignored));
 
-  OpenedStore opened;
   Attempt first = attach(path, opened.entries);
   if (first.usable()) {
     opened.file.reset(new StoreFile(path, std::move(first.db), std::move(first.upsert)));
     return opened;
   }
-  if (first.busy) {
+  first.db.reset();
+  if (first.fault == StoreFault::Busy) {
     opened.entries.clear();  // a read cut short must not pass for the whole store
+    opened.problem = first.problem;
+    opened.retry = true;
     logWarning("store: ", path, " is in use by another program (", first.problem,
-               "); settings are kept in memory only");
+               "); settings are kept in memory and saving is tried again later");
     return opened;
   }
+  if (first.fault == StoreFault::Foreign) {
+    opened.entries.clear();
+    opened.problem = first.problem;
+    logWarning("store: ", path, " is ", first.problem, "; it is left untouched and settings are kept in memory only");
+    return opened;
+  }
+  if (existed && (first.readOnly || first.fault == StoreFault::Transient)) {
+    // Not writable now (full disk, I/O error, permissions): the file is sound
+    // as far as anyone knows, so it stays where it is. Its values are kept
+    // and saving is tried again later.
+    Attempt read;
+    if (first.readOnly) {
+      read.readOnly = true;  // its entries are loaded already
+    } else {
+      opened.entries.clear();
+      read = readOnly(path, opened.entries);
+    }
+    if (read.fault == StoreFault::Foreign) {
+      logWarning("store: ", path, " is ", read.problem, "; it is left untouched and settings are kept in memory only");
+      opened.problem = read.problem;
+      return opened;
+    }
+    if (read.fault != StoreFault::Damaged) {
+      opened.problem = first.problem;
+      opened.retry = true;
+      if (read.readOnly) {
+        logWarning("store: ", path, " cannot be written (", opened.problem, "); its ", opened.entries.size(),
+                   " values are kept in memory and saving is tried again later");
+      } else {
+        logWarning("store: ", path, " cannot be read (", opened.problem,
+                   "); settings are kept in memory and saving is tried again later");
+      }
+      return opened;
+    }
+    first = std::move(read);
+  }
   if (existed) {
-    first.db.reset();  // closed before the rename
+    // SQLite reports the file damaged: keep it for inspection, start anew.
     const MoveAsideResult moved = moveAside(path);
     const std::string where = moved.ok ? cat("moved aside as ", fs::path(moved.aside).filename().string())
                                        : cat("could not move it aside: ", moved.error);
-    if (first.readOnly) {
-      opened.unsaved = true;
-      logWarning("store: ", path, " cannot be written; ", where, moved.ok ? ", its values go into a new file" : "");
-    } else {
-      opened.entries.clear();
-      logWarning("store: ", path, " is unusable (", first.problem, "); ", where, "; starting with defaults");
+    opened.entries.clear();
+    logWarning("store: ", path, " is unusable (", first.problem, "); ", where, "; starting with defaults");
+    if (!moved.ok) {
+      opened.problem = first.problem;
+      return opened;
     }
   }
 
   StoreEntries none;
   Attempt fresh = attach(path, none);
   if (!fresh.usable()) {
-    logWarning("store: cannot create ", path, " (", fresh.readOnly ? "read-only" : fresh.problem,
-               "); settings are kept in memory only");
+    opened.problem = fresh.problem;
+    opened.retry = true;
+    logWarning("store: cannot create ", path, " (", fresh.problem,
+               "); settings are kept in memory and saving is tried again later");
     return opened;
   }
   opened.file.reset(new StoreFile(path, std::move(fresh.db), std::move(fresh.upsert)));
   return opened;
+}
+
+std::unique_ptr<StoreFile> StoreFile::reopen(const std::string& path, StoreEntries& entries) {
+  std::error_code ignored;
+  if (!fs::is_regular_file(path, ignored) && fs::exists(fs::symlink_status(path, ignored))) return nullptr;
+  StoreEntries read;
+  Attempt a = attach(path, read);
+  if (!a.usable()) return nullptr;
+  entries = std::move(read);
+  return std::unique_ptr<StoreFile>(new StoreFile(path, std::move(a.db), std::move(a.upsert)));
 }
 
 StoreFile::StoreFile(std::string path, Db db, Statement upsert)
@@ -247,6 +389,7 @@ bool StoreFile::write(const std::vector<const StoreEntries::value_type*>& entrie
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     const std::string why = sqlite3_errmsg(db);
+    lastError_ = why;
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     if (!failing_) logWarning("store: could not save ", path_, " (", why, "); changes stay pending");
     failing_ = true;

@@ -21,15 +21,19 @@ namespace eng {
 class StoreFile;
 
 struct OpenedStore {
-  std::unique_ptr<StoreFile> file;  // null when no file can be used: memory only
-  StoreEntries entries;             // empty for a new or unusable file
-  bool unsaved = false;             // the entries are not in `file` yet
+  std::unique_ptr<StoreFile> file;  // null when the file cannot be written: memory only
+  StoreEntries entries;             // what could be read (empty for a new or damaged file)
+  std::string problem;              // why `file` is null, for the log and the player
+  bool retry = false;               // the problem may pass (disk full, busy, read-only): try again later
 };
 
 class StoreFile {
  public:
-  /// Opens the file at `path` and loads its entries; logs every problem.
+  /// Opens the file at `path` and loads its entries; logs each problem once.
   static OpenedStore open(const std::string& path);
+  /// Another try at a file that could not be written before. Silent; on
+  /// success `entries` holds what the file holds now.
+  static std::unique_ptr<StoreFile> reopen(const std::string& path, StoreEntries& entries);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
@@ -37,6 +41,8 @@ class StoreFile {
   /// Writes the entries in one durable transaction. On failure nothing is
   /// applied, the first failure in a row is logged, and false is returned.
   bool write(const std::vector<const StoreEntries::value_type*>& entries);
+  /// SQLite's words for the last failed write.
+  const std::string& lastError() const { return lastError_; }
 
  private:
   struct CloseDb {
@@ -51,11 +57,13 @@ class StoreFile {
 
   StoreFile(std::string path, Db db, Statement upsert);
   static Attempt attach(const std::string& path, StoreEntries& entries);
+  static Attempt readOnly(const std::string& path, StoreEntries& entries);
 
   std::string path_;
   Db db_;
   Statement upsert_;  // declared after db_: finalized before the close
   bool failing_ = false;
+  std::string lastError_;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "game/app/GameApp.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StorePath.h"
@@ -36,8 +38,15 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     return 0;
   }
 
+  eng::installQuitSignals();
   if (!o.logFile.empty()) eng::setLogFile(o.logFile);
-  auto store = eng::SettingsStore::open(o.storePath.empty() ? eng::defaultStorePath() : o.storePath);
+  const std::string storePath = o.storePath.empty() ? eng::defaultStorePath() : o.storePath;
+  if (std::error_code ec; std::filesystem::is_directory(storePath, ec)) {
+    std::fprintf(stderr, "wobbleton: the settings store %s is a folder; name a file in it instead\n",
+                 storePath.c_str());
+    return 2;
+  }
+  auto store = eng::SettingsStore::open(storePath);
   Prefs::Use(store.get());
   if (auto text = eng::Assets::readFile("config/deployment.json"))
     StaticStrings::LoadDeploymentSettings(*text, "config/deployment.json");
@@ -116,12 +125,25 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     long framesRun = 0;
     if (script) script->setScreenSize(platform.screenSize());
     platform.setBeforeFrame([&](long frame) {
+      if (const int signal = eng::quitSignal(); signal != 0 && !engine.quitRequested()) {
+        eng::log("stopping on ", eng::quitSignalName(signal));
+        engine.quit();
+      }
       framesRun = frame + 1;
       if (script) script->apply(frame, engine.input());
     });
     const int runCode = platform.run();
     if (exitCode == 0) exitCode = runCode;
     if (!o.reportFile.empty() && !WriteRunReport(o.reportFile, BuildRunReport(engine, framesRun))) exitCode = 1;
+  }
+  // Everything the run stored is on disk by now unless the disk refused it:
+  // then the run has failed, and the player is told what is lost.
+  if (!store->save()) {
+    std::string keys;
+    for (const std::string& key : store->pendingKeys()) keys += (keys.empty() ? "" : ", ") + key;
+    std::fprintf(stderr, "wobbleton: could not save the settings store %s (%s); not saved: %s\n", storePath.c_str(),
+                 store->problem().c_str(), keys.c_str());
+    if (exitCode == 0) exitCode = 1;
   }
   Prefs::Use(nullptr);
   return exitCode;

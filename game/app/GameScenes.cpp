@@ -21,6 +21,7 @@
 #include "game/services/GlobalConfig.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/GameScreens.h"
+#include "game/ui/StoreWarning.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ void BuildGameScene(eng::Engine& e, const SceneSettings& settings) {
 }
 
 void RegisterGameScenes(eng::Engine& engine, const SceneSettings& settings) {
+  StoreWarning::Build(engine, GameAssets::Get());
   engine.registerScene(kStartupScene, [](eng::Engine& e) {
     GameObject& config = e.createObject("GlobalConfig");
     config.addComponent<GlobalConfig>();

@@ -9,6 +9,11 @@ namespace Prefs {
 namespace {
 eng::SettingsStore* g_store = nullptr;
 std::unique_ptr<eng::SettingsStore> g_default;
+int g_batchDepth = 0;
+
+void Written() {
+  if (g_batchDepth == 0) Store().save();
+}
 }  // namespace
 
 void Use(eng::SettingsStore* store) { g_store = store; }
@@ -23,9 +28,24 @@ int GetInt(std::string_view key, int def) { return Store().getInt(key, def); }
 float GetFloat(std::string_view key, float def) { return Store().getFloat(key, def); }
 std::string GetString(std::string_view key, std::string_view def) { return Store().getString(key, def); }
 bool HasKey(std::string_view key) { return Store().hasKey(key); }
-void SetInt(std::string_view key, int value) { Store().setInt(key, value); }
-void SetFloat(std::string_view key, float value) { Store().setFloat(key, value); }
-void SetString(std::string_view key, std::string_view value) { Store().setString(key, value); }
-void Save() { Store().save(); }
+
+void SetInt(std::string_view key, int value) {
+  Store().setInt(key, value);
+  Written();
+}
+void SetFloat(std::string_view key, float value) {
+  Store().setFloat(key, value);
+  Written();
+}
+void SetString(std::string_view key, std::string_view value) {
+  Store().setString(key, value);
+  Written();
+}
+bool Save() { return Store().save(); }
+
+Batch::Batch() { ++g_batchDepth; }
+Batch::~Batch() {
+  if (--g_batchDepth == 0) Store().save();
+}
 
 }  // namespace Prefs

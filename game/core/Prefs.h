@@ -3,7 +3,13 @@
 //
 // The app opens the store (honouring --store and WOB_STORE) and hands it
 // over with Use(); tests hand over their own. Without one, the first use
-// opens the default store. Writes reach the disk at Save() and at exit.
+// opens the default store.
+//
+// Every write is saved on the spot: when SetInt() returns, the value is on
+// disk (or, when the disk cannot take it, pending and retried at the next
+// write). Writes that belong together, such as everything a level finish
+// stores, go inside one Prefs::Batch and reach the disk in one transaction:
+// a process killed at any moment leaves all of them old or all of them new.
 #include <string>
 #include <string_view>
 
@@ -24,6 +30,17 @@ bool HasKey(std::string_view key);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
-void Save();
+/// Saves whatever is still pending; true when nothing is left unsaved.
+bool Save();
+
+/// Holds back the saves of the writes made while it lives and saves them
+/// together when the outermost batch ends.
+class Batch {
+ public:
+  Batch();
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+};
 
 }  // namespace Prefs

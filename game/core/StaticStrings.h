@@ -53,6 +53,7 @@ struct StaticStrings {
   static constexpr std::string_view purchaseCompleteText = "Purchase complete!";
   static constexpr std::string_view purchaseFailedText = "Not enought coins!";
   static constexpr std::string_view hurryUpText = "Hurry Up!!!";
+  static constexpr std::string_view progressNotSavedText = "Progress cannot be saved right now\nThe game keeps trying";
   static constexpr std::string_view RateDialogText = "Do you like this game?\nPlease rate it 5 stars :-)";
   static constexpr std::string_view RateDialogOkText = "OK";
   static constexpr std::string_view RateDialogLaterText = "Later";

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/store/SettingsStore.h"
 #include "game/audio/GameMusicManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Prefs.h"
@@ -150,15 +152,21 @@ void PlayerController::LevelFinished(bool gameComplete) {
   const int highScore = Prefs::GetInt(StaticStrings::LevelKey(StaticStrings::PrefsPoints, level), 0);
   const int stars = StarsFor(gm.score, gm.maxScore);
   const bool newHighScore = gm.score > highScore;
-  if (newHighScore) {
-    Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsPoints, level), gm.score);
-    Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsStars, level), stars);
+  {
+    // One save for the whole result: a kill leaves all of it or none.
+    Prefs::Batch result;
+    if (newHighScore) {
+      Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsPoints, level), gm.score);
+      Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsStars, level), stars);
+    }
+    if (level + 1 > Prefs::GetInt(StaticStrings::PrefsMaxUnlockedLvl) && level + 1 <= StaticStrings::LevelsCount)
+      Prefs::SetInt(StaticStrings::PrefsMaxUnlockedLvl, level + 1);
+    Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsUnlockedLevels, level + 1), 1);
+    Prefs::SetInt(StaticStrings::PrefsCoins, gm.coins);
+    Prefs::SetString(StaticStrings::PrefsPlayerState, std::to_string(lifes) + ";" + std::to_string(level));
   }
-  if (level + 1 > Prefs::GetInt(StaticStrings::PrefsMaxUnlockedLvl) && level + 1 <= StaticStrings::LevelsCount)
-    Prefs::SetInt(StaticStrings::PrefsMaxUnlockedLvl, level + 1);
-  Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsUnlockedLevels, level + 1), 1);
-  Prefs::SetInt(StaticStrings::PrefsCoins, gm.coins);
-  Prefs::SetString(StaticStrings::PrefsPlayerState, std::to_string(lifes) + ";" + std::to_string(level));
+  eng::log("level ", level, " finished: score ", gm.score, ", ", stars, " stars, coins ", gm.coins,
+           Prefs::Store().saving() ? "; saved" : "; NOT saved");
   startSequence(CountDownCoins(newHighScore, highScore));
 }
 

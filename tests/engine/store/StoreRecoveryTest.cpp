@@ -49,13 +49,10 @@ struct Damage {
   void (*make)(const std::string& path);
 };
 
-TEST_F(StoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
+TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
   const Damage damages[] = {
       {"garbage", writeGarbage},
       {"truncated store", writeTruncatedStore},
-      {"foreign database", writeForeignDatabase},
-      {"foreign table named settings", writeForeignTableOfOurName},
-      {"folder in its place", makeFolderInstead},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
@@ -79,6 +76,41 @@ TEST_F(StoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
   }
 }
 
+// What the game did not make is never renamed: another program's database
+// and a folder stay as they are, and the game runs on values in memory.
+TEST_F(StoreTest, ForeignFilesAndFoldersAreLeftUntouched) {
+  const Damage foreign[] = {
+      {"foreign database", writeForeignDatabase},
+      {"foreign table named settings", writeForeignTableOfOurName},
+      {"folder in its place", makeFolderInstead},
+  };
+  for (const Damage& damage : foreign) {
+    SCOPED_TRACE(damage.what);
+    const std::string path = file(std::string(damage.what) + ".db");
+    damage.make(path);
+    const bool folder = fs::is_directory(path);
+    const auto size = folder ? 0 : fs::file_size(path);
+    logLines_.clear();
+    {
+      auto store = SettingsStore::open(path);
+      EXPECT_FALSE(store->persistent());
+      EXPECT_FALSE(store->hasKey("key0"));
+      store->setInt("COINS", 40);
+      EXPECT_FALSE(store->save());
+    }
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find(path), std::string::npos) << logLines_[0];
+    EXPECT_NE(logLines_[0].find("left untouched"), std::string::npos) << logLines_[0];
+    EXPECT_TRUE(movedAside(damage.what + std::string(".db")).empty());
+    EXPECT_EQ(fs::is_directory(path), folder);
+    if (folder) {
+      EXPECT_TRUE(fs::is_directory(fs::path(path) / "inside"));
+    } else {
+      EXPECT_EQ(fs::file_size(path), size);
+    }
+  }
+}
+
 TEST_F(StoreTest, EmptyFileIsANewStoreNotADamagedOne) {
   const std::string path = file();
   std::ofstream(path).close();
@@ -96,24 +128,28 @@ TEST_F(StoreTest, WithoutAnyFileTheStoreKeepsValuesInMemory) {
   store->save();
   EXPECT_EQ(store->getString("PLAYER_STATE"), "2;4");
   ASSERT_EQ(logLines_.size(), 1u);
-  EXPECT_NE(logLines_[0].find("memory only"), std::string::npos) << logLines_[0];
+  EXPECT_NE(logLines_[0].find("kept in memory"), std::string::npos) << logLines_[0];
   EXPECT_TRUE(fs::is_regular_file(file("blocker")));
 }
 
-TEST_F(StoreTest, ReadOnlyFileIsReplacedByAWritableCopyOfItsValues) {
+TEST_F(StoreTest, ReadOnlyFileKeepsItsValuesAndStaysInPlace) {
   if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
   const std::string path = file();
   SettingsStore::open(path)->setInt("COINS", 310);
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   {
     auto store = SettingsStore::open(path);
-    EXPECT_TRUE(store->persistent());
+    EXPECT_FALSE(store->saving());
     EXPECT_EQ(store->getInt("COINS"), 310);
     store->setInt("COINS", 320);
+    EXPECT_FALSE(store->save());
   }
-  EXPECT_EQ(SettingsStore::open(path)->getInt("COINS"), 320);
-  EXPECT_EQ(movedAside().size(), 1u);
-  EXPECT_EQ(logLines_.size(), 1u);
+  EXPECT_EQ(SettingsStore::open(path)->getInt("COINS"), 310);
+  EXPECT_TRUE(movedAside().empty());
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  auto store = SettingsStore::open(path);
+  store->setInt("COINS", 330);
+  EXPECT_TRUE(store->save());
 }
 
 }  // namespace
