@@ -8,6 +8,7 @@ namespace {
 using Mode = FaultyDisk::Mode;
 
 sqlite3_vfs* g_real = nullptr;
+sqlite3_vfs g_vfs{};  // static: an open connection keeps pointing at it
 Mode g_mode = Mode::Healthy;
 
 struct File {
@@ -106,24 +107,24 @@ int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return g_real->xCurren
 FaultyDisk::FaultyDisk(Mode mode) {
   g_real = sqlite3_vfs_find("unix");
   g_mode = mode;
-  vfs_.iVersion = 2;
-  vfs_.szOsFile = static_cast<int>(sizeof(File)) + g_real->szOsFile;
-  vfs_.mxPathname = g_real->mxPathname;
-  vfs_.zName = "faulty-disk";
-  vfs_.xOpen = xOpen;
-  vfs_.xDelete = xDelete;
-  vfs_.xAccess = xAccess;
-  vfs_.xFullPathname = xFullPathname;
-  vfs_.xRandomness = xRandomness;
-  vfs_.xSleep = xSleep;
-  vfs_.xCurrentTime = xCurrentTime;
-  vfs_.xGetLastError = xGetLastError;
-  vfs_.xCurrentTimeInt64 = xCurrentTimeInt64;
-  sqlite3_vfs_register(&vfs_, 1);
+  g_vfs.iVersion = 2;
+  g_vfs.szOsFile = static_cast<int>(sizeof(File)) + g_real->szOsFile;
+  g_vfs.mxPathname = g_real->mxPathname;
+  g_vfs.zName = "faulty-disk";
+  g_vfs.xOpen = xOpen;
+  g_vfs.xDelete = xDelete;
+  g_vfs.xAccess = xAccess;
+  g_vfs.xFullPathname = xFullPathname;
+  g_vfs.xRandomness = xRandomness;
+  g_vfs.xSleep = xSleep;
+  g_vfs.xCurrentTime = xCurrentTime;
+  g_vfs.xGetLastError = xGetLastError;
+  g_vfs.xCurrentTimeInt64 = xCurrentTimeInt64;
+  sqlite3_vfs_register(&g_vfs, 1);
 }
 
 FaultyDisk::~FaultyDisk() {
-  sqlite3_vfs_unregister(&vfs_);
+  sqlite3_vfs_unregister(&g_vfs);
   sqlite3_vfs_register(g_real, 1);
   g_mode = Mode::Healthy;
 }

@@ -7,6 +7,7 @@
 //   ReadOnly  a read-only folder: no file can be created, existing ones
 //             open only for reading
 // Switching the mode to Healthy while a store is open mends the disk.
+// Connections opened through it may outlive it: they then see a healthy disk.
 #include <sqlite3.h>
 
 namespace teststore {
@@ -19,9 +20,6 @@ class FaultyDisk {
   FaultyDisk(const FaultyDisk&) = delete;
   FaultyDisk& operator=(const FaultyDisk&) = delete;
   void setMode(Mode mode);
-
- private:
-  sqlite3_vfs vfs_{};
 };
 
 }  // namespace teststore

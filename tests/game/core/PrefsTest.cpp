@@ -96,6 +96,8 @@ TEST_F(PrefsOnDisk, TheWarningStripShowsOnlyWhileSavingFails) {
   runner.run(1);
   EXPECT_FALSE(warning.strip->activeSelf());
   EXPECT_EQ(onDisk("COINS"), 1);
+  Prefs::Use(nullptr);
+  store_.reset();  // closed while its disk still exists
 }
 
 }  // namespace
