@@ -202,6 +202,7 @@ void Engine::objectDeactivated(GameObject& obj) {
 
 void Engine::frame(float realDeltaSeconds) {
   if (realDeltaSeconds < 0) realDeltaSeconds = 0;
+  drawOffsets_.clear();
   time_.frameCount += 1;
   time_.unscaledDeltaTime = realDeltaSeconds;
   time_.realtimeSinceStartup += realDeltaSeconds;
@@ -248,7 +249,65 @@ void Engine::frame(float realDeltaSeconds) {
 // Subsystems are walked by index: one created during a pass (the first
 // renderer a trigger callback makes) joins the list without breaking it.
 void Engine::render() {
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->beforeRender();
+  applyDrawOffsets();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->render();
+  restoreDrawOffsets();
+}
+
+void Engine::setDrawOffset(GameObject& obj, Vec3 offset) {
+  for (DrawOffset& d : drawOffsets_)
+    if (d.object.get() == &obj) {
+      d.offset = offset;
+      return;
+    }
+  drawOffsets_.push_back({Handle<GameObject>(obj), offset, {}});
+}
+
+Vec3 Engine::drawOffset(const GameObject& obj) const {
+  for (const DrawOffset& d : drawOffsets_)
+    if (d.object.get() == &obj) return d.offset;
+  return {};
+}
+
+// Objects are moved without counting as a move of game code (physics and
+// every other watcher of transform changes see nothing), and put back
+// exactly as they were after drawing.
+void Engine::applyDrawOffsets() {
+  if (drawOffsets_.empty()) return;
+  std::vector<Vec3> localDeltas(drawOffsets_.size());
+  for (std::size_t i = 0; i < drawOffsets_.size(); ++i) {
+    GameObject* o = drawOffsets_[i].object.get();
+    if (!o) continue;
+    // Only what the nearest offset ancestor does not already carry.
+    Vec3 inherited;
+    for (const GameObject* a = o->parent(); a; a = a->parent())
+      if (const Vec3 off = drawOffset(*a); !(off == Vec3{})) {
+        inherited = off;
+        break;
+      }
+    const Vec3 world = drawOffsets_[i].offset - inherited;
+    if (GameObject* p = o->parent()) {
+      const Vec3 origin = p->position();
+      localDeltas[i] = p->inverseTransformPoint(origin + world) - p->inverseTransformPoint(origin);
+    } else {
+      localDeltas[i] = world;
+    }
+  }
+  for (std::size_t i = 0; i < drawOffsets_.size(); ++i) {
+    GameObject* o = drawOffsets_[i].object.get();
+    if (!o) continue;
+    drawOffsets_[i].savedLocal = o->localPosition_;
+    o->localPosition_ = o->localPosition_ + localDeltas[i];
+  }
+  drawOffsetsApplied_ = true;
+}
+
+void Engine::restoreDrawOffsets() {
+  if (!drawOffsetsApplied_) return;
+  drawOffsetsApplied_ = false;
+  for (auto it = drawOffsets_.rbegin(); it != drawOffsets_.rend(); ++it)
+    if (GameObject* o = it->object.get()) o->localPosition_ = it->savedLocal;
 }
 
 void Engine::runPendingStarts() {

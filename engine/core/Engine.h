@@ -115,6 +115,15 @@ class Engine {
   void frame(float realDeltaSeconds);
   /// Asks every subsystem to draw the frame.
   void render();
+  /// Draws the object (and what hangs below it) this far from where it
+  /// is, in world units, in the next render only; logic never sees it.
+  /// The offset is the object's whole displacement: one already given to
+  /// an ancestor is part of it, not added to it. Moving bodies are drawn
+  /// between their last two physics poses this way, and a camera following
+  /// one with them. Offsets are forgotten at the start of every frame.
+  void setDrawOffset(GameObject& obj, Vec3 offset);
+  /// The offset asked for this object so far in this frame (zero if none).
+  Vec3 drawOffset(const GameObject& obj) const;
   /// Set by the game to end the run (the window's close button does it too).
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -147,6 +156,11 @@ class Engine {
     double due;
     Handle<GameObject> object;
   };
+  struct DrawOffset {
+    Handle<GameObject> object;
+    Vec3 offset;
+    Vec3 savedLocal;  ///< the object's local position while drawn moved
+  };
   struct PendingScene {
     std::string name;
     std::function<void()> onLoaded;
@@ -170,6 +184,8 @@ class Engine {
   void destroyComponentNow(Component& c);
   void compact();
   void performSceneLoad(PendingScene scene);
+  void applyDrawOffsets();
+  void restoreDrawOffsets();
 
   // scheduled calls and sequences on behalf of behaviours
   void schedule(Behaviour& owner, std::string_view name, float delay, float rate, bool repeating,
@@ -212,6 +228,9 @@ class Engine {
   std::vector<std::pair<std::string, SceneBuilder>> scenes_;
   std::string activeScene_;
   std::vector<PendingScene> pendingScenes_;
+
+  std::vector<DrawOffset> drawOffsets_;
+  bool drawOffsetsApplied_ = false;
 
   std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> systems_;
   bool quitRequested_ = false;

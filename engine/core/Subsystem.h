@@ -14,6 +14,9 @@ class Subsystem {
   virtual void fixedStep(float /*dt*/) {}
   /// After every lateUpdate() of the frame.
   virtual void lateFrame() {}
+  /// Once per displayed frame, before any subsystem draws: the time to
+  /// ask for draw offsets (Engine::setDrawOffset).
+  virtual void beforeRender() {}
   /// Once per displayed frame, after the frame's updates.
   virtual void render() {}
   /// Before a scene's objects are destroyed for a scene load.

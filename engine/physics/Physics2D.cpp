@@ -43,6 +43,7 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, int
 
 void Physics2D::fixedStep(float dt) { world_->step(dt); }
 void Physics2D::lateFrame() { world_->lateFrame(); }
+void Physics2D::beforeRender() { world_->beforeRender(); }
 void Physics2D::sceneUnloading() { world_->sceneUnloading(); }
 
 }  // namespace eng

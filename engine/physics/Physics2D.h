@@ -81,6 +81,10 @@ class Physics2D : public Subsystem {
 
   void fixedStep(float dt) override;
   void lateFrame() override;
+  /// Moving bodies are drawn between their last two physics poses, by the
+  /// share of a step game time is past the last one (Time::fixedStepAlpha),
+  /// so motion looks even at any frame rate; logic sees the physics pose.
+  void beforeRender() override;
   void sceneUnloading() override;
 
   detail::PhysicsWorld& world() { return *world_; }

@@ -115,6 +115,9 @@ void Rigidbody2D::movePosition(Vec2 position) {
 }
 
 Vec2 Rigidbody2D::position() const { return state_->body ? fromB2(state_->body->GetPosition()) : Vec2{}; }
+Vec2 Rigidbody2D::drawnPosition() const {
+  return world_ ? world_->drawnPosition(*this) : gameObject().position().xy();
+}
 float Rigidbody2D::rotation() const { return state_->body ? state_->body->GetAngle() * kRadToDeg : 0.f; }
 
 bool Rigidbody2D::simulated() const { return state_->simulated; }

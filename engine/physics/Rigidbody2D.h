@@ -74,6 +74,10 @@ class Rigidbody2D : public Component {
 
   /// World position and angle of the body as of the last step or teleport.
   Vec2 position() const;
+  /// Where the object is drawn this frame: between its poses after the last
+  /// two steps (a camera that follows the body follows this), or where game
+  /// code put it since the last step.
+  Vec2 drawnPosition() const;
   float rotation() const;
 
   /// A body that is not simulated neither moves nor touches anything.

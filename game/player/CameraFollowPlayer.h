@@ -2,7 +2,8 @@
 // CameraFollowPlayer: the game camera. Fixes the visible world to a 19:11
 // view whatever the screen's shape, follows the player horizontally inside
 // the map bounds, and shifts the two background layers back by a share of
-// each move (the parallax).
+// each move (the parallax). The view is drawn following where the player
+// is drawn, between physics steps, so it glides at any frame rate.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -22,4 +23,8 @@ class CameraFollowPlayer : public eng::Behaviour {
 
   void start() override;
   void lateUpdate() override;
+
+ private:
+  template <class Clamp>
+  void ShowFollowedSmoothly(const Clamp& clamped);
 };

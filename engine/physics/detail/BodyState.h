@@ -42,6 +42,11 @@ struct BodyState {
   Pose boxPose;               ///< body pose the colliders' world boxes were placed with
   bool boxValid = false;
   std::vector<Collider2D*> colliders;        ///< attached colliders
+  // Where the object was after the last two steps, for drawing between
+  // them. A teleport starts the pair afresh, so no move is drawn across it.
+  Vec2 drawFrom, drawTo;
+  bool drawKnown = false;
+  bool drawJumped = false;  ///< teleported in this step: drawFrom is the new place
 };
 
 }  // namespace eng::detail

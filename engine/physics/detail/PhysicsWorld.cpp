@@ -357,8 +357,46 @@ void PhysicsWorld::step(float dt) {
   world_.Step(dt, 8, 3);
   contacts_.endStep();
   writeBack();
+  recordDrawPoses();
   refreshMovedBoxes();
   dispatch();
+}
+
+// Taken before the contacts go out: a contact handler that teleports the
+// object leaves it off its recorded pose, and it is then drawn where it is.
+void PhysicsWorld::recordDrawPoses() {
+  for (Rigidbody2D* rb : bodies_) {
+    BodyState& s = state(*rb);
+    if (!s.body->IsEnabled() || s.body->GetType() == b2_staticBody) {
+      s.drawKnown = false;
+      continue;
+    }
+    const Vec2 now = rb->gameObject().position().xy();
+    if (!s.drawKnown) s.drawFrom = now;
+    else if (!s.drawJumped) s.drawFrom = s.drawTo;
+    s.drawTo = now;
+    s.drawKnown = true;
+    s.drawJumped = false;
+  }
+}
+
+Vec2 PhysicsWorld::drawnPosition(const Rigidbody2D& rb) const {
+  const BodyState& s = *rb.state_;
+  const Vec2 now = rb.gameObject().position().xy();
+  if (!s.drawKnown || !(now == s.drawTo)) return now;
+  return lerp(s.drawFrom, s.drawTo, engine_.time().fixedStepAlpha);
+}
+
+void PhysicsWorld::beforeRender() {
+  for (Rigidbody2D* rb : bodies_) {
+    const BodyState& s = state(*rb);
+    if (!s.drawKnown || s.drawFrom == s.drawTo || !componentLive(*rb)) continue;
+    GameObject& o = rb->gameObject();
+    const Vec2 drawn = drawnPosition(*rb);
+    const Vec2 now = o.position().xy();
+    if (drawn == now) continue;
+    engine_.setDrawOffset(o, Vec3(drawn - now));
+  }
 }
 
 void PhysicsWorld::lateFrame() {
@@ -427,6 +465,8 @@ void PhysicsWorld::syncBodies(float dt) {
       } else {
         wakeTouching(*b);
         b->SetTransform(b2Vec2(p.x, p.y), angle);
+        s.drawFrom = p;
+        s.drawJumped = true;
         if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
         s.sampled = false;
       }

@@ -79,6 +79,11 @@ class PhysicsWorld {
   void step(float dt);
   /// After the frame's updates and tweens: samples kinematic bodies that game code moved.
   void lateFrame();
+  /// Asks the engine to draw every moving body between its last two poses.
+  void beforeRender();
+  /// Where the body is drawn this frame: between its last two physics
+  /// poses, or where game code put it since the last step.
+  Vec2 drawnPosition(const Rigidbody2D& rb) const;
   /// Colliders going away with a scene send no reports.
   void sceneUnloading() { unloading_ = true; }
 
@@ -106,6 +111,7 @@ class PhysicsWorld {
   /// Its trigger pairs are tested again at the next step.
   void markMoved(ColliderState& s);
   void writeBack();
+  void recordDrawPoses();
   void refreshMovedBoxes();
   void dispatch();
   bool ownerActive(const Collider2D& c) const;
