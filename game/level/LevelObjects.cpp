@@ -1,14 +1,26 @@
 #include "game/level/LevelObjects.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
 
 namespace LevelObjects {
 
 PlayerController* Player() { return GameManager::Instance().playerController.get(); }
+float CameraX(eng::Engine& engine) {
+  if (const eng::Camera* cam = eng::Camera::main(engine)) return cam->gameObject().position().x;
+  if (const eng::GameObject* cam = engine.find("Main Camera")) return cam->position().x;
+  const auto& player = GameManager::Instance().player;
+  return player ? player->position().x : 0;
+}
+
+float CameraDistance(const eng::GameObject& obj) { return std::fabs(obj.position().x - CameraX(obj.engine())); }
+
 GameMusicManager* Music() { return GameManager::Instance().MusicManager.get(); }
 GameMenusController* Menus() { return GameManager::Instance().gameMenusController.get(); }
 

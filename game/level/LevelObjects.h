@@ -9,6 +9,7 @@
 namespace eng {
 class GameObject;
 class Behaviour;
+class Engine;
 }  // namespace eng
 
 class PlayerController;
@@ -24,6 +25,10 @@ constexpr float kBumpHeight = 0.3f;
 constexpr float kBumpSeconds = 0.3f;
 
 PlayerController* Player();
+/// The main camera's x (the player's when there is no camera).
+float CameraX(eng::Engine& engine);
+/// Horizontal distance between the object and the camera.
+float CameraDistance(const eng::GameObject& obj);
 GameMusicManager* Music();
 GameMenusController* Menus();
 

@@ -13,6 +13,7 @@
 #include "game/level/BlockTemplates.h"
 #include "game/level/GameAssets.h"
 #include "game/level/MapLoader.h"
+#include "game/level/PlatformTemplates.h"
 #include "game/level/SwimBubble.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerFeetController.h"
@@ -171,7 +172,6 @@ void Configure(MapLoader& l, const GameAssets& a) {
 
   BlockTemplates::Configure(l, a);
   // Blocks without behaviour yet: solid boxes that look like what they are.
-  l.trampolinePrefab = plain("Trampoline", "Physics", a.sprite("item/trampoline_0"), {1, 0.6f}, false);
 
   l.checkpointPrefab = {"Checkpoint", [&a](GameObject& root) {
                           root.setTag("Checkpoint");
@@ -269,22 +269,7 @@ void Configure(MapLoader& l, const GameAssets& a) {
     *bosses[i] = enemy("Boss" + n, "boss/boss" + n, {2, 2});
   }
 
-  auto platform = [&a](std::string name) {
-    return eng::Template{name, [&a](GameObject& root) {
-                           root.setTag("Physics");
-                           auto& body = root.addComponent<eng::Rigidbody2D>();
-                           body.setBodyType(eng::BodyType::Kinematic);
-                           addLook(root, a.sprite("level/platform"), {1.5f, -0.25f, 0}, kOrderObjects);
-                           addBox(root, {3, 0.5f}, {1.5f, -0.25f}, false);
-                         }};
-  };
-  l.verticalPlatofrmPrefab = platform("VerticalPlatform");
-  l.horizontalPlatofrmPrefab = platform("HorizontalPlatform");
-  l.gravityPlatofrmPrefab = platform("GravityPlatform");
-  l.jointPlatofrmPrefab = platform("WheelPlatform");
-  l.zigZagPlatofrmPrefab = platform("ZigZagPlatform");
-  l.quadPlatofrmPrefab = platform("BigWheelPlatform");
-  l.verticalMultiplePlatofrmPrefab = platform("ColumnPlatforms");
+  PlatformTemplates::Configure(l, a);
 
   // Hint triggers span the view's height so the player cannot pass them by.
   auto hint = [](std::string tag) {

@@ -72,13 +72,14 @@ eng::GameObject* MapLoader::Place(const eng::Template& t, eng::Vec3 at) {
   return &engine().instantiate(t, at);
 }
 
-void MapLoader::PlaceSized(const eng::Template& t, const eng::Rect& r) {
+eng::GameObject* MapLoader::PlaceSized(const eng::Template& t, const eng::Rect& r) {
   eng::GameObject* obj = Place(t, At(r));
-  if (!obj) return;
+  if (!obj) return nullptr;
   if (auto* box = obj->getComponent<eng::BoxCollider2D>()) {
     box->size = {r.w, r.h};
     box->offset = {r.w / 2, -r.h / 2};
   }
+  return obj;
 }
 
 const eng::Template* MapLoader::EnemyTemplate(const std::string& word, const std::string& second, int& score) const {
@@ -124,7 +125,7 @@ void MapLoader::OnMapLoaded(const eng::tmx::Map& map) {
   eng::log("map ", map.file, ": ", map.width, "x", map.height, " tiles, ", map.tilesets.size(), " tilesets, ",
            map.layers.size(), " layers");
 
-  for (const auto& o : map.levelObjects("physics")) PlaceSized(physicsPrefab, o.rect);
+  for (const auto& o : map.levelObjects("physics")) ObjectSetup::PhysicsBox(PlaceSized(physicsPrefab, o.rect));
   for (const auto& o : map.levelObjects("enemies_obstacles")) PlaceSized(enemyObstaclePrefab, o.rect);
 
   float playerZ = 0;
@@ -212,7 +213,8 @@ void MapLoader::OnMapLoaded(const eng::tmx::Map& map) {
       {"platform_vertical", &verticalPlatofrmPrefab}, {"platform_vertical_multiple", &verticalMultiplePlatofrmPrefab}};
   for (const auto& [layer, t] : platforms)
     for (const auto& o : map.levelObjects(layer)) Place(*t, At(o.rect));
-  for (const auto& o : map.levelObjects("platform_horizontal")) Place(horizontalPlatofrmPrefab, At(o.rect));
+  for (const auto& o : map.levelObjects("platform_horizontal"))
+    ObjectSetup::HorizontalPlatform(Place(horizontalPlatofrmPrefab, At(o.rect)), o.property("1"));
 
   gm.mapWidth = static_cast<float>(map.width);
 }

@@ -57,7 +57,7 @@ class MapLoader : public eng::Behaviour {
 
  private:
   eng::GameObject* Place(const eng::Template& t, eng::Vec3 at);
-  void PlaceSized(const eng::Template& t, const eng::Rect& r);
+  eng::GameObject* PlaceSized(const eng::Template& t, const eng::Rect& r);
   const eng::Template* EnemyTemplate(const std::string& word, const std::string& second, int& score) const;
   eng::Vec3 At(const eng::Rect& r) const { return {r.x, cameraSize - r.y, 0}; }
   std::string lastError_;

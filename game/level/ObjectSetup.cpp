@@ -7,6 +7,8 @@
 #include "game/level/Block_Bonus_Hidden.h"
 #include "game/level/BonusWords.h"
 #include "game/level/DestroyBlock.h"
+#include "game/level/MovingPlatformHorizontal.h"
+#include "game/level/PhysicsColliderObject.h"
 
 namespace ObjectSetup {
 namespace {
@@ -36,7 +38,14 @@ void DestroyBlock(eng::GameObject* block, const std::string& look, const std::st
   b->hasBonus = true;  // an unknown word still makes it a coin brick, counted as nothing
   if (const auto type = BonusWordType(bonusWord)) b->type = *type;
 }
-void HorizontalPlatform(eng::GameObject*, const std::string&) {}
-void PhysicsBox(eng::GameObject*) {}
+void HorizontalPlatform(eng::GameObject* platform, const std::string& distance) {
+  if (!platform) return;
+  if (auto* h = platform->getComponent<MovingPlatformHorizontal>()) h->distance = Decimal(distance, h->distance);
+}
+
+void PhysicsBox(eng::GameObject* box) {
+  if (!box) return;
+  if (auto* ground = box->getComponent<PhysicsColliderObject>()) ground->setEnemyObstaclesPositions();
+}
 
 }  // namespace ObjectSetup

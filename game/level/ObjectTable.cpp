@@ -26,6 +26,18 @@ constexpr ObjectDef kRows[] = {
     {"BreakFragment",    "block/break_fragment_0", {0, 0},        {0, 0},        {0, 0},         {0, 0},        {0, 0},          16},
     // The crumbling block's zone lies on its top and takes the player's feet.
     {"CrumbleBlock",     "block/crumble_0",        {0.5f, -0.5f}, {1, 1},        {0.5f, -0.5f},  {0.8f, 0.2f},  {0.5f, 0.05f},   0},
+    // --- platforms: their top surface is at the origin's height
+    {"Platform",         "level/platform",         {1.5f, -0.28f},{3, 0.5f},     {1.5f, -0.25f}, {0, 0},        {0, 0},          0},
+    {"ColumnPlatform",   "level/platform_column",  {1, -0.28f},   {2, 0.5f},     {1, -0.25f},    {0, 0},        {0, 0},          0},
+    // A wheel's seats and spokes turn about the hub at the origin.
+    {"WheelSeat",        "level/platform_seat",    {0, -0.28f},   {2, 0.5f},     {0, -0.25f},    {0, 0},        {0, 0},          0},
+    {"WheelHub",         "level/wheel_hub",        {0, 0},        {0, 0},        {0, 0},         {0, 0},        {0, 0},          1},
+    {"WheelSpoke",       "",                       {0, 0},        {0.12f, 0},    {0, 0},         {0, 0},        {0, 0},          -1},
+    // The enemy obstacles a ground box puts beyond its top corners.
+    {"GroundObstacle",   "",                       {0, 0},        {0.4f, 1},     {0, 0},         {0, 0},        {0, 0},          0},
+    // The trampoline stands on its cell's floor, drawn half as big again;
+    // its box's top is its springy surface (lowered while pressed).
+    {"Trampoline",       "item/trampoline",        {0.5f, -1},    {1.2f, 0.6f},  {0.5f, -0.3f},  {0, 0},        {0, 0},          0},
     // --- items, created at their block's position
     {"CoinItem",         "item/coin",              {0.5f, -0.5f}, {0, 0},        {0, 0},         {0, 0},        {0, 0},          15},
     {"Diamond",          "item/diamond",           {0.5f, -0.5f}, {0.7f, 0.7f},  {0.5f, -0.5f},  {0, 0},        {0, 0},          -1},

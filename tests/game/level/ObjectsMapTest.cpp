@@ -9,6 +9,9 @@
 #include "game/core/GameManager.h"
 #include "game/level/Block_Bonus.h"
 #include "game/level/Block_Bonus_Hidden.h"
+#include "game/level/DestroyBlock.h"
+#include "game/level/MovingPlatformHorizontal.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/level/GameAssets.h"
 #include "game/level/LevelTemplates.h"
 #include "game/level/MapLoader.h"
@@ -21,6 +24,11 @@ std::string object(int id, float x, float y, const std::string& p1 = "", const s
   props += "<property name=\"2\" value=\"" + p2 + "\"/></properties>";
   return "<object id=\"" + std::to_string(id) + "\" x=\"" + std::to_string(x * 32) + "\" y=\"" +
          std::to_string(y * 32) + "\" width=\"32\" height=\"32\">" + props + "</object>";
+}
+
+std::string sized(int id, float x, float y, float w, float h) {
+  return "<object id=\"" + std::to_string(id) + "\" x=\"" + std::to_string(x * 32) + "\" y=\"" + std::to_string(y * 32) +
+         "\" width=\"" + std::to_string(w * 32) + "\" height=\"" + std::to_string(h * 32) + "\"/>";
 }
 
 std::string layer(const std::string& name, const std::string& objects) {
@@ -88,6 +96,44 @@ TEST(ObjectsMap, BonusWordsSetWhatABlockHoldsAndOtherWordsLeaveTheTemplateValue)
       }
     EXPECT_TRUE(foundOrdinary && foundHidden) << words[i];
   }
+}
+
+TEST(ObjectsMap, BricksPlatformsAndGroundBoxesTakeTheirPropertiesFromTheMap) {
+  RealLevel l;
+  l.build(layer("physics", sized(1, 3, 10, 4, 2)) +
+          layer("destroyable_blocks", object(2, 20, 6, "2", "") + object(3, 22, 6, "1", "diamond") +
+                                          object(4, 24, 6, "3", "pizza")) +
+          layer("platform_horizontal", object(5, 40, 8, "6")));
+  eng::GameObject* ground = l.engine.findWithTag("Physics");
+  ASSERT_NE(ground, nullptr);
+  // Half a unit beyond each top corner of the 4 x 2 box whose top-left is (3, -2.5).
+  EXPECT_EQ(ground->find("LeftObstacle")->position(), (eng::Vec3{2.5f, -2, 0}));
+  EXPECT_EQ(ground->find("RightObstacle")->position(), (eng::Vec3{7.5f, -2, 0}));
+  EXPECT_EQ(ground->getComponent<eng::BoxCollider2D>()->size, (eng::Vec2{4, 2}));
+
+  struct Expect {
+    float x;
+    int spriteType;
+    bool hasBonus;
+    Enums::BonusType type;
+  };
+  const Expect bricks[] = {{20, 2, false, Enums::BonusType::Coin},
+                           {22, 1, true, Enums::BonusType::Diamond},
+                           {24, 3, true, Enums::BonusType::Coin}};
+  for (const Expect& e : bricks) {
+    bool found = false;
+    for (auto* b : l.engine.findObjectsOfType<DestroyBlock>())
+      if (b->gameObject().position().x == e.x) {
+        found = true;
+        EXPECT_EQ(b->spriteType, e.spriteType) << e.x;
+        EXPECT_EQ(b->hasBonus, e.hasBonus) << e.x;
+        EXPECT_EQ(b->type, e.type) << e.x;
+      }
+    EXPECT_TRUE(found) << e.x;
+  }
+  auto* platform = l.engine.findObjectOfType<MovingPlatformHorizontal>();
+  ASSERT_NE(platform, nullptr);
+  EXPECT_EQ(platform->distance, 6);
 }
 
 }  // namespace
