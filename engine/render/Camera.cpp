@@ -34,6 +34,14 @@ CameraView Camera::view() const {
     v.right = p.x + right_;
     v.bottom = p.y + bottom_;
     v.top = p.y + top_;
+    const float viewAspect = (right_ - left_) / (top_ - bottom_);
+    if (!stretchToFill && viewAspect > 0 && out.x > 0 && out.y > 0) {
+      // The largest picture of the view's shape that fits, centred.
+      if (out.x / out.y > viewAspect) v.screenWidth = out.y * viewAspect;
+      else v.screenHeight = out.x / viewAspect;
+      v.screenX = (out.x - v.screenWidth) / 2;
+      v.screenY = (out.y - v.screenHeight) / 2;
+    }
   } else {
     const float halfW = orthographicSize * aspect();
     v.left = p.x - halfW;

@@ -3,9 +3,11 @@
 //
 // By default the camera shows `orthographicSize` world units above and
 // below its position and as much sideways as the output's aspect gives.
-// A game may replace the projection with fixed bounds (for example a
-// fixed-width view stretched to fill any screen); the view then ignores
-// the output's shape. Screen points are pixels with y down.
+// A game may replace the projection with fixed bounds (a fixed-width
+// view); the view then ignores the output's shape and is drawn undistorted
+// at the largest size that fits, centred, with bars of the background
+// colour beside or above and below it (or stretched over the whole output
+// when `stretchToFill` is set). Screen points are pixels with y down.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -14,14 +16,18 @@ namespace eng {
 /// The world rectangle a camera shows and the output it maps onto.
 struct CameraView {
   float left = 0, right = 1, bottom = 0, top = 1;  ///< world units
-  float screenWidth = 1, screenHeight = 1;        ///< pixels
+  float screenX = 0, screenY = 0;                 ///< the view's top-left corner on the output, pixels
+  float screenWidth = 1, screenHeight = 1;        ///< the view's size on the output, pixels
 
   Vec2 worldToScreen(Vec2 w) const {
-    return {(w.x - left) / (right - left) * screenWidth, (top - w.y) / (top - bottom) * screenHeight};
+    return {screenX + (w.x - left) / (right - left) * screenWidth,
+            screenY + (top - w.y) / (top - bottom) * screenHeight};
   }
   Vec2 screenToWorld(Vec2 s) const {
-    return {left + s.x / screenWidth * (right - left), top - s.y / screenHeight * (top - bottom)};
+    return {left + (s.x - screenX) / screenWidth * (right - left), top - (s.y - screenY) / screenHeight * (top - bottom)};
   }
+  /// The part of the output the view is drawn on, pixels.
+  Rect viewport() const { return {screenX, screenY, screenWidth, screenHeight}; }
   /// The world rectangle overlaps the view.
   bool overlaps(const Rect& world) const {
     return world.x <= right && world.x + world.w >= left && world.y <= top && world.y + world.h >= bottom;
@@ -33,6 +39,9 @@ class Camera : public Component {
   float orthographicSize = 5;  ///< half the visible height, world units
   Color backgroundColor{0.36f, 0.58f, 0.99f, 1};
   float nearClipPlane = 0.3f, farClipPlane = 1000;
+  /// With a replaced projection: stretch the view over the whole output
+  /// instead of keeping its shape.
+  bool stretchToFill = false;
 
   /// Replaces the projection: the view shows these bounds around the
   /// camera's position whatever the output's shape.

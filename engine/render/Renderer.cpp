@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -87,8 +88,18 @@ void Renderer::render() {
       return a->creationIndex() < b->creationIndex();
     });
     const CameraView view = cam->view();
+    // A view narrower or shorter than the output is kept inside its
+    // rectangle; the bars beside it keep the background colour.
+    const Rect port = view.viewport();
+    const bool clipped = port.x > 0.5f || port.y > 0.5f;
+    if (sdl && clipped) {
+      const SDL_Rect clip{static_cast<int>(std::lround(port.x)), static_cast<int>(std::lround(port.y)),
+                          static_cast<int>(std::lround(port.w)), static_cast<int>(std::lround(port.h))};
+      SDL_RenderSetClipRect(sdl, &clip);
+    }
     for (Drawable* d : drawables_) d->draw(*batch_, view);
     batch_->flush();
+    if (sdl && clipped) SDL_RenderSetClipRect(sdl, nullptr);
   }
 
   std::stable_sort(overlays_.begin(), overlays_.end(),

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -22,6 +23,7 @@ float Canvas::scaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor;
   const Vec2 s = screenSize(engine());
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || s.x <= 0 || s.y <= 0) return 1;
+  if (matchMode == MatchMode::Expand) return std::min(s.x / referenceResolution.x, s.y / referenceResolution.y);
   const float logW = std::log2(s.x / referenceResolution.x);
   const float logH = std::log2(s.y / referenceResolution.y);
   return std::exp2(lerp(logW, logH, clamp01(matchWidthOrHeight)));

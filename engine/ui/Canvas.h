@@ -4,8 +4,9 @@
 // Its children are laid out in canvas units. With ScaleWithScreenSize a
 // canvas unit is the reference resolution's pixel scaled to the screen,
 // matching the width (match 0), the height (match 1) or a blend measured
-// in powers of two; with ConstantPixelSize it is `constantScaleFactor`
-// pixels. Canvases draw by sortingOrder, then creation; within one the
+// in powers of two, or (MatchMode::Expand) so that the whole reference
+// resolution fits on any screen shape and the canvas grows on the other
+// axis; with ConstantPixelSize it is `constantScaleFactor` pixels. Canvases draw by sortingOrder, then creation; within one the
 // hierarchy order is the draw order (later siblings on top).
 #include "engine/core/Component.h"
 #include "engine/ui/Placement.h"
@@ -17,9 +18,11 @@ class Engine;
 class Canvas : public Component {
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  enum class MatchMode { WidthOrHeight, Expand };
 
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution{1216, 704};
+  MatchMode matchMode = MatchMode::WidthOrHeight;
   float matchWidthOrHeight = 0;  ///< 0 = match width, 1 = match height
   float constantScaleFactor = 1;
   int sortingOrder = 0;

@@ -20,7 +20,8 @@ void TextRenderer::draw(RenderBatch& batch, const CameraView& view) {
   const TextLines::Alignment a = alignmentOf(alignment);
   const Rect box{at.x - size.x * static_cast<float>(a.column) / 2, at.y - size.y * static_cast<float>(a.row) / 2,
                  size.x, size.y};
-  if (box.x > view.screenWidth || box.y > view.screenHeight || box.x + box.w < 0 || box.y + box.h < 0) return;
+  const Rect port = view.viewport();
+  if (box.x > port.x + port.w || box.y > port.y + port.h || box.x + box.w < port.x || box.y + box.h < port.y) return;
   lines_.draw(batch, box, a, {lineSpacing, color_, effect, effectColor.withAlpha(effectColor.a * color_.a), d});
 }
 

@@ -14,11 +14,12 @@
 void BuildGameScreens(eng::Engine& e, const GameAssets& assets) {
   UiKit kit(e, assets);
   eng::GameObject& guis = e.createObject("GUIS");
-  // Scaled to the screen's height: a wide phone gets more room at the
-  // sides, a 4:3 tablet a little less, and everything keeps its size.
+  // The whole reference layout fits on any screen shape: a wide phone gets
+  // more room at the sides, a 4:3 tablet or a phone held upright more room
+  // above and below, and the HUD row and the controls never overlap.
   auto& canvas = guis.addComponent<eng::Canvas>();
   canvas.referenceResolution = {1216, 704};
-  canvas.matchWidthOrHeight = 1;
+  canvas.matchMode = eng::Canvas::MatchMode::Expand;
   canvas.sortingOrder = 10;
   auto& menus = guis.addComponent<GameMenusController>();
   menus.GUIS = guis;

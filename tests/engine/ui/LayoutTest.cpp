@@ -115,6 +115,7 @@ struct ScaleCase {
   Vec2 screen;
   float match;
   float factor;
+  bool expand = false;  ///< MatchMode::Expand: the whole reference fits
 };
 
 class CanvasScale : public ::testing::TestWithParam<ScaleCase> {};
@@ -125,15 +126,22 @@ TEST_P(CanvasScale, MatchesWidthHeightOrBetween) {
   auto& c = engine.createObject("Canvas").addComponent<eng::Canvas>();
   c.referenceResolution = {1000, 500};
   c.matchWidthOrHeight = GetParam().match;
+  if (GetParam().expand) c.matchMode = eng::Canvas::MatchMode::Expand;
   EXPECT_NEAR(c.scaleFactor(), GetParam().factor, 1e-5);
   EXPECT_NEAR(c.size().x * c.scaleFactor(), GetParam().screen.x, 1e-3);
+  if (GetParam().expand) {
+    EXPECT_GE(c.size().x, 1000 - 1e-3);
+    EXPECT_GE(c.size().y, 500 - 1e-3);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasScale,
                          ::testing::Values(ScaleCase{"Width", {2000, 500}, 0, 2},
                                            ScaleCase{"Height", {2000, 500}, 1, 1},
                                            ScaleCase{"Between", {2000, 500}, 0.5f, 1.41421356f},
-                                           ScaleCase{"Smaller", {500, 250}, 0, 0.5f}),
+                                           ScaleCase{"Smaller", {500, 250}, 0, 0.5f},
+                                           ScaleCase{"ExpandWide", {2000, 500}, 0, 1, true},
+                                           ScaleCase{"ExpandUpright", {500, 2000}, 1, 0.5f, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
