@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/platform/SafeArea.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderDevice.h"
@@ -20,7 +21,10 @@ Platform::~Platform() {
   offscreen_.reset();
   device_.reset();  // textures must see the device die before it is freed
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (window_) {
+    setUrlOpener({});
+    SDL_DestroyWindow(window_);
+  }
   if (sdlStarted_) SDL_Quit();
 }
 
@@ -58,6 +62,12 @@ bool Platform::openWindow() {
   device_ = std::make_unique<RenderDevice>(renderer_);
   engine_.system<Renderer>().setDevice(device_.get());
   publishScreen();
+  // Links open in the desktop's browser only while there is a window.
+  setUrlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    logWarning("the system cannot open links: ", SDL_GetError());
+    return false;
+  });
   return true;
 }
 

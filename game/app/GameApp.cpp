@@ -24,6 +24,7 @@
 #include "game/core/StaticStrings.h"
 #include "game/level/GameAssets.h"
 #include "game/ui/GameMenusController.h"
+#include "game/ui/StartGame.h"
 
 int RunGame(const std::vector<std::string>& args, const char*) {
   std::string error;
@@ -133,6 +134,7 @@ int RunGame(const std::vector<std::string>& args, const char*) {
       if (script) script->apply(frame, engine.input());
     });
     const int runCode = platform.run();
+    StartGame::OnApplicationQuit();
     if (exitCode == 0) exitCode = runCode;
     if (!o.reportFile.empty() && !WriteRunReport(o.reportFile, BuildRunReport(engine, framesRun))) exitCode = 1;
   }

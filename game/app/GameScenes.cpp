@@ -174,7 +174,7 @@ void RegisterGameScenes(eng::Engine& engine, const SceneSettings& settings) {
     GameObject& config = e.createObject("GlobalConfig");
     config.addComponent<GlobalConfig>();
     config.setDontDestroyOnLoad(true);
-    e.loadSceneAsync("GameScene");
+    e.loadSceneAsync("MenuScene");
   });
   engine.registerScene("MenuScene", [](eng::Engine& e) {
     BuildMenuScene(e, GameAssets::Get());

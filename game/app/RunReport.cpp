@@ -13,6 +13,8 @@
 #include "game/core/Prefs.h"
 #include "game/core/StaticStrings.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GameMenusController.h"
+#include "game/ui/StartGame.h"
 
 namespace {
 
@@ -38,12 +40,20 @@ nlohmann::json playerState(const PlayerController& p) {
 
 }  // namespace
 
+std::vector<std::string> OpenPanels(eng::Engine& engine) {
+  if (auto* menu = engine.findObjectOfType<StartGame>()) return menu->OpenPanels();
+  if (auto* screens = engine.findObjectOfType<GameMenusController>()) return screens->OpenScreens();
+  return {};
+}
+
 std::string BuildRunReport(eng::Engine& engine, std::int64_t frames) {
   const GameManager& gm = GameManager::Instance();
   nlohmann::json r;
   r["level"] = gm.CurrentLevel;
   r["frames"] = frames;
   r["scene"] = engine.activeScene();
+  r["panels"] = OpenPanels(engine);
+  if (auto* menu = engine.findObjectOfType<StartGame>()) r["worldPage"] = menu->ShownWorldPage() + 1;
   r["gameTime"] = engine.time().time;
   r["score"] = gm.score;
   r["coins"] = gm.coins;

@@ -4,6 +4,7 @@
 // to check what a scripted run did.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
@@ -13,6 +14,9 @@ class Engine;
 
 /// The level, frames run, the state record and the player, as one JSON object.
 std::string BuildRunReport(eng::Engine& engine, std::int64_t frames);
+
+/// Names of the menu panels or in-level screens shown now, bottom to top.
+std::vector<std::string> OpenPanels(eng::Engine& engine);
 
 /// Writes the report to a file, or to stdout for "-". Returns false on failure.
 bool WriteRunReport(const std::string& where, const std::string& json);

@@ -44,6 +44,15 @@ bool isToken(const std::string& s) {
   return true;
 }
 
+// An app's package identifier: "com.example.game".
+bool isPackageId(const std::string& s) {
+  if (s.empty() || s.size() > 128) return false;
+  for (char c : s)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_'))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 std::string StaticStrings::LevelKey(std::string_view prefix, int level) {
@@ -74,10 +83,35 @@ bool StaticStrings::LoadDeploymentSettings(std::string_view jsonText, std::strin
     }
     *f.field = it->get<std::string>();
   }
-  if (const auto it = doc.find("cookiesPolicyUrl"); it != doc.end() && it->is_string()) {
+  // Links are opened by the system: only web addresses are taken, so a
+  // settings file cannot make the game open a local file or a program.
+  const struct {
+    const char* name;
+    std::string* field;
+  } links[] = {{"cookiesPolicyUrl", &cookiesPolicyUrl},
+               {"storeLinkPrefix", &storeLinkPrefix},
+               {"storeWebLinkTemplate", &storeWebLinkTemplate}};
+  for (const auto& l : links) {
+    const auto it = doc.find(l.name);
+    if (it == doc.end() || !it->is_string()) continue;
     const std::string url = it->get<std::string>();
-    if (url.rfind("https://", 0) == 0) cookiesPolicyUrl = url;
-    else eng::logWarning(sourceName, ": cookiesPolicyUrl must be an https:// address; ignored");
+    if (url.rfind("https://", 0) == 0) *l.field = url;
+    else eng::logWarning(sourceName, ": ", l.name, " must be an https:// address; ignored");
+  }
+  if (const auto it = doc.find("packageId"); it != doc.end() && it->is_string()) {
+    const std::string id = it->get<std::string>();
+    if (isPackageId(id)) packageId = id;
+    else eng::logWarning(sourceName, ": packageId must be letters, digits, '.' and '_'; ignored");
   }
   return true;
+}
+
+std::string StaticStrings::StoreLink() { return storeLinkPrefix.empty() ? "" : storeLinkPrefix + packageId; }
+
+std::string StaticStrings::StoreWebLink() {
+  if (storeWebLinkTemplate.empty()) return "";
+  std::string link = storeWebLinkTemplate;
+  constexpr std::string_view placeholder = "{id}";
+  if (const auto at = link.find(placeholder); at != std::string::npos) link.replace(at, placeholder.size(), packageId);
+  return link;
 }

@@ -4,7 +4,7 @@
 //
 // Everything is fixed at build time except `countBullet` (the runtime copy
 // of the stored bullet count) and the deployment settings (attribution
-// tokens and the privacy-policy link), which come from a configuration
+// tokens, the package identifier and the store and privacy-policy links), which come from a configuration
 // file, data/config/deployment.json, read once at start-up.
 #include <string>
 #include <string_view>
@@ -29,6 +29,15 @@ struct StaticStrings {
   /// Bullets in stock; mirrors the stored "countBullet".
   static inline int countBullet = 0;
   static inline std::string cookiesPolicyUrl;
+  /// The app's page in the platform's store: this prefix and the package identifier.
+  static inline std::string storeLinkPrefix;
+  /// The app's web page in the store; "{id}" stands for the package identifier.
+  static inline std::string storeWebLinkTemplate;
+  static inline std::string packageId = "com.wobbleton.adventure";
+  /// The store-app link of the game ("" when no prefix is configured).
+  static std::string StoreLink();
+  /// The store's web page of the game ("" when no template is configured).
+  static std::string StoreWebLink();
 
   // --- texts ------------------------------------------------------------------
   static constexpr std::string_view StoreCoinsText = "Coins";

@@ -277,3 +277,15 @@ void GameMenusController::GoToMenu() {
 
 void GameMenusController::HideGUIS() { setActive(GUIS, false); }
 void GameMenusController::ShowGUIS() { setActive(GUIS, true); }
+
+std::vector<std::string> GameMenusController::OpenScreens() const {
+  const std::pair<const char*, const Obj*> screens[] = {
+      {"MainGUI", &MainGUI},         {"HurryUpGUI", &HurryUpGUI},   {"GetReadyGUI", &GetReadyGUI},
+      {"PauseGUI", &PauseGUI},       {"StoreGUI", &StoreGUI},       {"TimeoutGUI", &TimeoutGUI},
+      {"GameoverGUI", &GameoverGUI}, {"LevelFinishGUI", &LevelFinishGUI}, {"RateGUI", &RateGUI},
+      {"LoadingGUI", &LoadingGUI}};
+  std::vector<std::string> open;
+  for (const auto& [name, obj] : screens)
+    if (*obj && (*obj)->activeSelf()) open.emplace_back(name);
+  return open;
+}

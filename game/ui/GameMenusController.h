@@ -83,6 +83,9 @@ class GameMenusController : public Singleton<GameMenusController> {
   void HideGUIS();
   void ShowGUIS();
 
+  /// Names of the screens shown now, in drawing order (for the run report).
+  std::vector<std::string> OpenScreens() const;
+
   void update() override;
 
  protected:

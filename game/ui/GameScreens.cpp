@@ -1,13 +1,15 @@
 #include "game/ui/GameScreens.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/level/GameAssets.h"
 #include "game/ui/AnimateStartGame.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/HudLayout.h"
-#include "game/ui/LevelListMenu.h"
+#include "game/ui/MenuLayout.h"
 #include "game/ui/ScreenLayouts.h"
+#include "game/ui/StartGame.h"
 #include "game/ui/TutorialHints.h"
 #include "game/ui/UiKit.h"
 
@@ -39,5 +41,14 @@ void BuildGameScreens(eng::Engine& e, const GameAssets& assets) {
 
 void BuildMenuScene(eng::Engine& e, const GameAssets& assets) {
   UiKit kit(e, assets);
-  LevelListMenu::Build(kit);
+  // The menu music; a level button stops it when a level starts.
+  eng::GameObject& music = e.createObject("MenuController");
+  auto& source = music.addComponent<eng::AudioSource>();
+  source.setClip(assets.music("MenuMusic"));
+  source.setLoop(true);
+  source.setVolume(0.7f);
+  source.play();
+
+  StartGame& menu = e.createObject("StartGame").addComponent<StartGame>();
+  BuildMainMenu(kit, menu);
 }

@@ -23,6 +23,7 @@
 #include "game/level/GameAssets.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/GameScreens.h"
+#include "game/ui/StartGame.h"
 
 namespace {
 
@@ -240,18 +241,24 @@ TEST_F(Screens, LoadingPictureFollowsTheWorld) {
 
 TEST_F(Screens, MenuLevelTwoOpensOnceUnlocked) {
   auto levelTwo = [](eng::Engine& e) { return e.find("Level2")->getComponent<eng::Button>(); };
+  auto locked = [](eng::Engine& e) { return e.find("Level2")->find("Lock")->activeSelf(); };
   engine.buildScope([&] { BuildMenuScene(engine, GameAssets::Get()); });
+  frames(1);  // the menu lays out its world pages when it starts
+  engine.findObjectOfType<StartGame>()->ShowLevelSelectGUI();
   EXPECT_TRUE(engine.find("Level1")->getComponent<eng::Button>()->interactable);
   EXPECT_FALSE(levelTwo(engine)->interactable);
-  EXPECT_TRUE(engine.find("Level2")->find("Lock"));
+  EXPECT_TRUE(locked(engine));
 
   Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsUnlockedLevels, 2), 1);
-  eng::Engine again;
-  again.registerScene("GameScene", [](eng::Engine&) {});
-  again.buildScope([&] { BuildMenuScene(again, GameAssets::Get()); });
-  eng::Button* two = levelTwo(again);
+  // The next visit of the menu scene.
+  engine.registerScene("MenuScene", [](eng::Engine& e) { BuildMenuScene(e, GameAssets::Get()); });
+  engine.registerScene("GameScene", [](eng::Engine&) {});
+  engine.loadScene("MenuScene");
+  frames(2);
+  engine.findObjectOfType<StartGame>()->ShowLevelSelectGUI();
+  eng::Button* two = levelTwo(engine);
   ASSERT_TRUE(two->interactable);
-  EXPECT_FALSE(again.find("Level2")->find("Lock"));
+  EXPECT_FALSE(locked(engine));
   two->onClick.invoke();
   EXPECT_EQ(GameManager::Instance().CurrentLevel, 2);
 }
