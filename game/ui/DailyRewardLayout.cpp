@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/DailyReward.h"
 #include "game/ui/DailyRewardView.h"
+#include "game/ui/MenuFocus.h"
 #include "game/ui/StartGame.h"
 #include "game/ui/UiKit.h"
 
@@ -55,6 +56,7 @@ GameObject& BuildDailyReward(UiKit& kit, GameObject& root, StartGame& m) {
 
   view.claimButton = kit.button("ClaimButton", panel, {0, -170}, {320, UiKit::kButtonHeight}, Colour::Green, "Claim",
                                 call(&StartGame::DailyClaim));
+  MenuFocus(screen, view.claimButton.get(), call(&StartGame::Back));
   view.timerText = kit.labelBox("TimerText", panel, {0, -170}, {700, 70}, "", 40, UiKit::kInk, false);
 
   // The prize, handed over with a choice of doubling it for a video.
@@ -64,8 +66,9 @@ GameObject& BuildDailyReward(UiKit& kit, GameObject& root, StartGame& m) {
   GameObject& coin = kit.box("Coin", card, {0.5f, 0.5f}, {0, 120}, {80, 80});
   kit.image(coin, "ui/hud_coin").raycastTarget = false;
   view.rewardText = kit.labelBox("RewardText", card, {0, 10}, {560, 130}, "", 48, UiKit::kGold);
-  kit.button("CollectButton", card, {-140, -125}, {250, UiKit::kButtonHeight}, Colour::Green, "Collect",
-             call(&StartGame::DailyCollect));
+  GameObject& collect = kit.button("CollectButton", card, {-140, -125}, {250, UiKit::kButtonHeight}, Colour::Green,
+                                   "Collect", call(&StartGame::DailyCollect));
+  MenuFocus(prize, &collect, call(&StartGame::DailyCollect));
   kit.button("DoubleButton", card, {140, -125}, {250, UiKit::kButtonHeight}, Colour::Blue, "x2 Video",
              call(&StartGame::DailyDouble));
   view.rewardPanel = prize;

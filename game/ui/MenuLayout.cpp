@@ -14,6 +14,8 @@
 #include "game/ui/DailyRewardLayout.h"
 #include "game/ui/LevelButton.h"
 #include "game/ui/LevelSelectWorldView.h"
+#include "engine/ui/FocusScope.h"
+#include "game/ui/MenuFocus.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/StartGame.h"
 #include "game/ui/UiKit.h"
@@ -136,7 +138,9 @@ void buildTitleMenu(UiKit& kit, GameObject& safe, StartGame& m) {
       if (self) (self.get()->*fn)();
     };
   };
-  kit.button("PlayButton", menu, {0, 10}, {380, 130}, Colour::Green, "Play", call(&StartGame::ShowLevelSelectGUI));
+  GameObject& play =
+      kit.button("PlayButton", menu, {0, 10}, {380, 130}, Colour::Green, "Play", call(&StartGame::ShowLevelSelectGUI));
+  MenuFocus(menu, &play, call(&StartGame::Back));
   const struct {
     const char* name;
     Colour colour;
@@ -180,6 +184,10 @@ void buildLevelSelect(UiKit& kit, GameObject& root, GameObject& safe, StartGame&
   m.ButtonsGUI = strip;
   m.levelSelectWorldView = worldPageTemplate(kit);
   screen.addComponent<WorldSwipe>();
+  eng::Handle<StartGame> menu = &m;
+  m.levelSelectFocus = &MenuFocus(screen, nullptr, [menu] {
+    if (menu) menu->Back();
+  });
 
   GameObject& bar = kit.fill("TopBar", screen);
   bar.addComponent<ScreenFit>();

@@ -9,7 +9,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/UrlOpener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ui/LevelButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -63,8 +67,39 @@ void StartGame::start() {
 
 void StartGame::update() {
   UpdateCoin();
-  if (shown(LevelSelectGUI)) setText(textWorld, "World " + std::to_string(ShownWorldPage() + 1));
-  if (engine().input().keyDown(eng::Key::Escape)) Back();
+  if (shown(LevelSelectGUI)) {
+    setText(textWorld, "World " + std::to_string(ShownWorldPage() + 1));
+    ShowOnlyTheShownPage();
+  }
+}
+
+void StartGame::ShowOnlyTheShownPage() {
+  if (!ButtonsGUI) return;
+  // While a slide runs both pages are on screen; at rest only the shown
+  // one, so the keys' focus stays on the buttons in view.
+  const bool sliding = !GameManager::Instance().canSlideWorlds;
+  const int page = ShownWorldPage();
+  LevelSelectWorldView* shownView = nullptr;
+  for (eng::GameObject* child : ButtonsGUI->children()) {
+    auto* view = child->getComponent<LevelSelectWorldView>();
+    if (!view) continue;
+    const bool on = sliding || view->pageIndex() == page;
+    if (child->activeSelf() != on) child->setActive(on);
+    if (view->pageIndex() == page) shownView = view;
+  }
+  if (sliding || !shownView || page == focusedPage_) return;
+  // A new page at rest: the keys start on its furthest open level, or,
+  // on a page with none open, on the arrow that leads on.
+  const int direction = focusedPage_ < 0 ? 0 : (page > focusedPage_ ? 1 : -1);
+  focusedPage_ = page;
+  eng::Button* first = nullptr;
+  for (eng::GameObject* b : shownView->gameObject().children())
+    if (auto* lb = b->getComponent<LevelButton>(); lb && !lb->locked) first = b->getComponent<eng::Button>();
+  for (const Obj* arrow : {direction < 0 ? &shownView->prevButton : &shownView->nextButton,
+                           direction < 0 ? &shownView->nextButton : &shownView->prevButton})
+    if (!first && *arrow && (*arrow)->activeSelf()) first = (*arrow)->getComponent<eng::Button>();
+  if (levelSelectFocus) levelSelectFocus->firstSelected = first;
+  if (first && direction != 0) engine().system<eng::UiSystem>().focus().focus(*first);
 }
 
 void StartGame::UpdateCoin() {

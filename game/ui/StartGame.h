@@ -20,7 +20,8 @@
 
 namespace eng {
 struct Sprite;
-}
+class FocusScope;
+}  // namespace eng
 
 class StartGame : public Singleton<StartGame> {
  public:
@@ -38,6 +39,8 @@ class StartGame : public Singleton<StartGame> {
   Obj SoundButton;
   /// Element 0 shows sound on, element 1 sound off.
   std::array<const eng::Sprite*, 2> soundSprites{};
+  /// The level select's keyboard and gamepad focus.
+  eng::Handle<eng::FocusScope> levelSelectFocus;
   /// Coins of the free-coin button.
   int freeCoinAmount = 50;
 
@@ -66,8 +69,9 @@ class StartGame : public Singleton<StartGame> {
   /// Twice the prize, for a rewarded video when rewards need one.
   void DailyDouble();
 
-  /// Escape, a pad's east button or the phone's back key: closes the
-  /// top-most panel, and quits from the bare title menu.
+  /// Escape, a pad's east button or the phone's back key (through the
+  /// panels' focus scopes): closes the top-most panel, and quits from the
+  /// bare title menu.
   void Back();
   /// The app is quitting: the daily reward is to be offered again next run.
   static void OnApplicationQuit();
@@ -85,4 +89,9 @@ class StartGame : public Singleton<StartGame> {
 
  protected:
   void OnAwake() override {}
+
+ private:
+  void ShowOnlyTheShownPage();
+  /// The page whose buttons the focus was last set up for.
+  int focusedPage_ = -1;
 };

@@ -252,11 +252,32 @@ TEST_F(Menu, EscapeClosesTheTopPanelAndQuitsFromTheTitle) {
   StartGame& m = openMenu();
   m.HideDailyReward();
   m.ShowLevelSelectGUI();
+  frames(1);
   tap(eng::Key::Escape);
   EXPECT_FALSE(shown(m.LevelSelectGUI));
   EXPECT_FALSE(engine->quitRequested());
   tap(eng::Key::Escape);
   EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(Menu, TheKeyboardAloneStartsALevelOnTheSecondWorld) {
+  Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsUnlockedLevels, 21), 1);
+  StartGame& m = openMenu();
+  tap(eng::Key::Escape);  // the daily gift
+  ASSERT_FALSE(shown(m.DailyRewardGUI));
+  tap(eng::Key::Enter);  // Play has the focus
+  ASSERT_TRUE(shown(m.LevelSelectGUI));
+  frames(1);
+  // Level 1 is the only open level of world 1; right of the grid is the next-world arrow.
+  for (int i = 0; i < 5; ++i) tap(eng::Key::Right);
+  tap(eng::Key::Enter);
+  frames(30);
+  EXPECT_EQ(m.ShownWorldPage(), 1);
+  // The keys start on world 2's open level once it is at rest.
+  tap(eng::Key::Enter);
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 21);
+  frames(1);
+  EXPECT_EQ(gameScenesLoaded, 1);
 }
 
 TEST_F(Menu, RateOpensTheStorePageOfTheGame) {
