@@ -27,6 +27,8 @@ using eng::Vec2;
 using eng::Vec3;
 
 constexpr Vec3 kCellCentre{0.5f, -0.5f, 0};
+/// A pipe is two tiles wide.
+constexpr float kPipeWidth = 2;
 
 /// Sorting orders of the world: background tiles, level objects, the player, items in front.
 enum Order { kOrderObjects = 0, kOrderEnemies = 5, kOrderPlayer = 10, kOrderItems = 15 };
@@ -179,11 +181,12 @@ void Configure(MapLoader& l, const GameAssets& a) {
                           addBox(root, {0.8f, 2}, {0.5f, 0}, true);
                         }};
   // Pipes are drawn by the level's tiles; the template is a trigger on the
-  // pipe's mouth: standing on it and squatting goes down.
+  // pipe's mouth: standing on it and squatting goes down. The map puts it at
+  // the middle of the two-tile pipe, and it covers the whole top.
   auto pipe = [](std::string name, std::string tag) {
     return eng::Template{name, [tag](GameObject& root) {
                            root.setTag(tag);
-                           addBox(root, {1.2f, 0.4f}, {0.5f, 0.1f}, true);
+                           addBox(root, {kPipeWidth, 0.4f}, {0, 0.1f}, true);
                          }};
   };
   l.bonusEnterPrefab = pipe("PipeEnter", "BonusEnter");

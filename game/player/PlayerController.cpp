@@ -146,7 +146,10 @@ void PlayerController::update() {
     // answers the level-start hints and still plays.
     CloseStartHints();
   }
-  if (engine().time().timeScale != 0 && !isDead) ReadKeyboard();
+  // Keys move the player only in plain play: not while the loading screen
+  // or the get-ready intro is up, nor under any other screen.
+  const GameMenusController* m = menus();
+  if (engine().time().timeScale != 0 && !isDead && (!m || m->CurrentScreen() == PlayScreen::Playing)) ReadKeyboard();
 }
 
 void PlayerController::ReadKeyboard() {
@@ -178,7 +181,6 @@ void PlayerController::ReadHeldKeys() {
   // pipe, a hint, a respawn), the player walks on as soon as it may, and a
   // held Down takes the pipe as soon as the player stands on its mouth.
   if (levelFinished || isEnteringBonus) return;
-  if (const GameMenusController* m = menus(); m && m->CurrentScreen() != PlayScreen::Playing) return;
   const bool left = in.key(Key::Left), right = in.key(Key::Right);
   if (left != right && (!walkActivated || walkRight == left)) StartWalk(left);
   if (in.key(Key::Down) && !in.keyDown(Key::Down) && (collidesWithBonusEnter || collidesWithBonusExit)) Squat();

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "game/app/GameApp.h"
@@ -138,6 +141,53 @@ TEST(WholeRun, AMapGivenByARelativePathPlays) {
   ASSERT_FALSE(r.is_discarded());
   EXPECT_EQ(r["scene"], "GameScene");
   EXPECT_GT(r["mapWidth"].get<float>(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The README's own example, run as the README writes it: its first line
+// makes the input script, the second is the command line.
+TEST(WholeRun, TheReadmeExampleWalksThePlayerRight) {
+  std::ifstream readme(std::string(WOB_SOURCE_DIR) + "/README.md");
+  std::string line;
+  while (std::getline(readme, line) && line.rfind("Example: run level 1 headless", 0) != 0) {
+  }
+  while (std::getline(readme, line) && line != "```sh") {
+  }
+  std::string makeScript, command;
+  std::getline(readme, makeScript);
+  std::getline(readme, command);
+  ASSERT_NE(command.find("wobbleton"), std::string::npos) << "the example's command line";
+
+  const std::string input = temp("readme-input.txt"), store = temp("readme.db"), report = temp("readme.json");
+  std::remove(store.c_str());
+  const auto replaceAll = [](std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+    return text;
+  };
+  const std::string shell = temp("readme-make-input.sh");
+  std::ofstream(shell) << replaceAll(makeScript, "/tmp/run.txt", input) << "\n";
+  ASSERT_EQ(std::system(("bash " + shell).c_str()), 0);
+
+  std::vector<std::string> args;
+  std::istringstream words(replaceAll(replaceAll(command, "/tmp/run.txt", input), "/tmp/s.db", store));
+  for (std::string w; words >> w;) args.push_back(w == "-" ? report : w);
+  ASSERT_FALSE(args.empty());
+  args.erase(args.begin());  // the program's path
+  eng::Assets::setDataRoot(std::string(WOB_BUILD_DIR) + "/data");
+  GameManager::ResetForTests();
+  ASSERT_EQ(RunGame(args, "wobbleton"), 0);
+  std::ifstream in(report);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto r = nlohmann::json::parse(text.str(), nullptr, false);
+  ASSERT_FALSE(r.is_discarded());
+  // The level starts the player near x = 5; ten seconds of walking take it well past the first hint.
+  EXPECT_GT(r["player"]["position"][0].get<float>(), 14.f);
+  EXPECT_GT(r["gameTime"].get<float>(), 4.f) << "play ran rather than waiting under a hint";
 }
 
 }  // namespace
