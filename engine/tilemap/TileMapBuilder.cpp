@@ -31,7 +31,10 @@ eng::tmx::LoadOptions gameLoadOptions(const std::string& path) {
   const fs::path data = fs::weakly_canonical(fs::absolute(Assets::dataRoot(), ec), ec);
   const auto rel = map.lexically_relative(data);
   const bool underData = !rel.empty() && *rel.begin() != "..";
-  options.root = underData ? data.string() : map.parent_path().parent_path().string();
+  // A map kept elsewhere reads only from its own folder and below, and from
+  // the game's data folder (for the game's tilesets).
+  options.root = underData ? data.string() : map.parent_path().string();
+  if (!underData) options.alsoAllowed.push_back(data.string());
   // A level is a few thousand cells a layer; every cell read becomes a
   // drawn quad, so the game accepts far less than the reader's own limits:
   // a small compressed file cannot make it build a gigabyte of tiles.

@@ -21,8 +21,8 @@ namespace eng::tilemap {
 std::string resolveDataPath(const std::string& path);
 
 /// Reader options for a game map: files may be read anywhere under the data
-/// root (levels refer to ../tiles); a map from elsewhere may read only
-/// beside it and one folder up. Layers are limited to sizes a level can
+/// root (levels refer to ../tiles); a map from elsewhere may read only in
+/// its own folder and below, and in the data root. Layers are limited to sizes a level can
 /// have (262,144 cells a layer, about a million in all).
 eng::tmx::LoadOptions gameLoadOptions(const std::string& path);
 

@@ -40,6 +40,16 @@ bool DiskFiles::exists(const std::string& path) const {
   return fs::is_regular_file(path, ec);
 }
 
+bool DiskFiles::readHead(const std::string& path, std::size_t bytes, std::string& head) const {
+  if (!exists(path)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  head.assign(bytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(bytes));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return true;
+}
+
 bool MemoryFiles::read(const std::string& path, std::size_t maxBytes, std::string& text, std::string& problem) const {
   const auto it = files_.find(path);
   if (it == files_.end()) {
@@ -55,5 +65,12 @@ bool MemoryFiles::read(const std::string& path, std::size_t maxBytes, std::strin
 }
 
 bool MemoryFiles::exists(const std::string& path) const { return files_.count(path) != 0; }
+
+bool MemoryFiles::readHead(const std::string& path, std::size_t bytes, std::string& head) const {
+  const auto it = files_.find(path);
+  if (it == files_.end()) return false;
+  head = it->second.substr(0, bytes);
+  return true;
+}
 
 }  // namespace eng::tmx

@@ -17,12 +17,16 @@ class FileAccess {
   /// True when a regular file exists at `path` (used for images, which the
   /// loader checks but does not read).
   virtual bool exists(const std::string& path) const = 0;
+  /// Up to `bytes` bytes from the start of the file (an image's header);
+  /// false when it cannot be read.
+  virtual bool readHead(const std::string& path, std::size_t bytes, std::string& head) const = 0;
 };
 
 class DiskFiles final : public FileAccess {
  public:
   bool read(const std::string& path, std::size_t maxBytes, std::string& text, std::string& problem) const override;
   bool exists(const std::string& path) const override;
+  bool readHead(const std::string& path, std::size_t bytes, std::string& head) const override;
 };
 
 /// Files held in memory, keyed by path exactly as the loader resolves them
@@ -34,6 +38,7 @@ class MemoryFiles final : public FileAccess {
   void add(const std::string& path, std::string text) { files_[path] = std::move(text); }
   bool read(const std::string& path, std::size_t maxBytes, std::string& text, std::string& problem) const override;
   bool exists(const std::string& path) const override;
+  bool readHead(const std::string& path, std::size_t bytes, std::string& head) const override;
 
  private:
   std::map<std::string, std::string> files_;

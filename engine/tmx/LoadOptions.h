@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace eng::tmx {
 
@@ -19,6 +20,9 @@ struct Limits {
   std::int64_t maxMapCells = 1 << 25;    // cells in all tile layers together
   std::size_t maxFileBytes = 64u << 20;  // any one file: map, tileset, template
   int maxDepth = 32;                     // nesting of group layers and of class properties
+  std::int64_t maxObjects = 100000;      // map objects and tile collision shapes, all files together
+  std::int64_t maxProperties = 1000000;  // properties, all owners and files together
+  std::int64_t maxObjectBytes = 64 << 20;  // text, names and points held by the objects
 };
 
 struct LoadOptions {
@@ -26,6 +30,9 @@ struct LoadOptions {
   /// folder. The game passes its data root, since levels and tilesets live
   /// in sibling folders below it.
   std::string root;
+  /// Further folders files may come from (the game's data folder, for a
+  /// map kept elsewhere that uses the game's tilesets).
+  std::vector<std::string> alsoAllowed;
   /// Where files come from; null = the disk.
   const FileAccess* files = nullptr;
   Limits limits;

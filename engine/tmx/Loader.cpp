@@ -58,6 +58,13 @@ Map readMap(Context& c, const pugi::xml_document& doc) {
   map.renderOrder = renderOrderNamed(c, attribute(node, "renderorder"));
   map.infinite = readFlag(c, node, "infinite", false);
   const Limits& limits = c.limits();
+  // Every size the map's geometry is divided or multiplied by must be
+  // stated: a missing one would read as 0 and slip past the range check.
+  // An infinite map's size comes from its chunks.
+  for (const char* name : {"tilewidth", "tileheight", "width", "height"}) {
+    const bool size = name[0] != 't';
+    if (!hasAttribute(node, name) && !(size && map.infinite)) c.fail(cat("the map has no ", name));
+  }
   map.width = readInt(c, node, "width", 0, map.infinite ? 0 : 1, limits.maxSide);
   map.height = readInt(c, node, "height", 0, map.infinite ? 0 : 1, limits.maxSide);
   map.tileWidth = readInt(c, node, "tilewidth", 0, 1, kMaxTilePixels);
@@ -83,8 +90,16 @@ LoadResult loadMapFromString(std::string_view text, const std::string& virtualPa
   LoadResult result;
   try {
     static const DiskFiles disk;
-    Session session{options, options.files ? *options.files : disk, {}, options.limits.maxMapCells, {}};
-    session.root = normalPath(options.root.empty() ? directoryOf(virtualPath) : options.root);
+    Session session{options,
+                    options.files ? *options.files : disk,
+                    {},
+                    options.limits.maxMapCells,
+                    options.limits.maxObjects,
+                    options.limits.maxProperties,
+                    options.limits.maxObjectBytes,
+                    {}};
+    session.roots.push_back(normalPath(options.root.empty() ? directoryOf(virtualPath) : options.root));
+    for (const std::string& extra : options.alsoAllowed) session.roots.push_back(normalPath(extra));
     Context context(session, virtualPath);
     if (text.size() > options.limits.maxFileBytes)
       context.fail(cat("file is larger than the limit of ", options.limits.maxFileBytes, " bytes"));

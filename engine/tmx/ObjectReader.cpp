@@ -72,12 +72,10 @@ void applyNode(Context& c, pugi::xml_node node, Object& o) {
       o.gid = static_cast<std::uint32_t>(readInteger(c, a, o.gid, 0, UINT32_MAX));
     }
   }
+  if (node.child("properties")) mergeProperties(o.properties, readProperties(c, node));
   for (pugi::xml_node child : node.children()) {
     const std::string_view tag = child.name();
-    if (tag == "properties") {
-      mergeProperties(o.properties, readProperties(c, node));
-      continue;
-    }
+    if (tag == "properties") continue;
     const ObjectShape shape = shapeNamed(tag);
     if (shape == ObjectShape::Rectangle) continue;
     o.shape = shape;
@@ -90,7 +88,7 @@ const TemplateEntry& readTemplate(Context& c, std::string_view reference) {
   Session& session = c.session();
   Context::Scope scope(c, "template", reference);
   std::string problem;
-  const auto path = resolveReference(c.folder(), reference, session.root, problem);
+  const auto path = resolveReference(c.folder(), reference, session.roots, problem);
   if (!path) c.fail(problem);
   if (const auto it = session.templates.find(*path); it != session.templates.end()) return it->second;
 
@@ -102,8 +100,11 @@ const TemplateEntry& readTemplate(Context& c, std::string_view reference) {
     if (!root || !objectNode) tc.fail("not an object template (no <template> with an <object>)");
     auto object = std::make_shared<Object>();
     applyNode(tc, objectNode, *object);
+    // Every object made from the template shares its properties.
+    object->properties.inherited = std::make_shared<const Properties>(std::move(object->properties));
+    object->properties.list.clear();
     if (const pugi::xml_node ts = root.child("tileset")) {
-      const auto tsPath = resolveReference(tc.folder(), attribute(ts, "source"), session.root, problem);
+      const auto tsPath = resolveReference(tc.folder(), attribute(ts, "source"), session.roots, problem);
       if (!tsPath) tc.fail(cat("tileset: ", problem));
       entry.tilesetSource = *tsPath;
       entry.tilesetFirstGid = static_cast<std::uint32_t>(readInteger(tc, ts, "firstgid", 1, 1, kGidMask));
@@ -128,17 +129,30 @@ std::uint32_t mapTemplateGid(const Context& c, const TemplateEntry& t, std::uint
 
 }  // namespace
 
+// What an object holds beyond its fixed size: checked against the map's
+// budget before a template's copy is made, after an object's own reading.
+std::int64_t heldBytes(const Object& o) {
+  return static_cast<std::int64_t>(o.name.size() + o.type.size() + o.text.size() + o.templateFile.size() +
+                                   o.points.size() * sizeof(eng::Vec2));
+}
+
 Object readObject(Context& c, pugi::xml_node node, const Map* map) {
   const std::string_view id = attribute(node, "id");
   Context::Scope scope(c, "object", id.empty() ? "?" : id, Context::Scope::Style::Plain);
+  Session& session = c.session();
+  const std::int64_t byteLimit = c.limits().maxObjectBytes;
   Object o;
   if (const std::string_view reference = attribute(node, "template"); !reference.empty()) {
     const TemplateEntry& t = readTemplate(c, reference);
-    o = *t.object;
+    c.spend(session.objectBytesLeft, heldBytes(*t.object), "bytes of object data", byteLimit);
+    o = *t.object;  // the properties stay shared
     o.templateFile = reference;
     if (o.gid != 0 && map && !hasAttribute(node, "gid")) o.gid = mapTemplateGid(c, t, o.gid, *map);
   }
+  const std::int64_t before = heldBytes(o);
   applyNode(c, node, o);
+  c.spend(session.objectBytesLeft, std::max<std::int64_t>(0, heldBytes(o) - before), "bytes of object data",
+          byteLimit);
   if (o.gid != 0 && map) {
     const TileRef tile = map->resolve(o.gid);
     if (tile.empty()) c.fail(cat("tile gid ", o.gid & kGidMask, " is beyond every tileset"));
@@ -153,7 +167,9 @@ Object readObject(Context& c, pugi::xml_node node, const Map* map) {
 std::vector<Object> readObjects(Context& c, pugi::xml_node group, const Map* map) {
   std::vector<Object> objects;
   const auto range = group.children("object");
-  objects.reserve(static_cast<std::size_t>(std::distance(range.begin(), range.end())));
+  const auto count = std::distance(range.begin(), range.end());
+  c.spend(c.session().objectsLeft, count, "objects", c.limits().maxObjects);
+  objects.reserve(static_cast<std::size_t>(count));
   for (pugi::xml_node node : range) objects.push_back(readObject(c, node, map));
   return objects;
 }

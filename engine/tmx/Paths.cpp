@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace eng::tmx {
@@ -39,6 +40,11 @@ bool isInside(std::string_view path, std::string_view root) {
 
 std::optional<std::string> resolveReference(std::string_view baseDir, std::string_view reference,
                                             std::string_view root, std::string& problem) {
+  return resolveReference(baseDir, reference, std::vector<std::string>{std::string(root)}, problem);
+}
+
+std::optional<std::string> resolveReference(std::string_view baseDir, std::string_view reference,
+                                            const std::vector<std::string>& roots, std::string& problem) {
   if (reference.empty()) {
     problem = "empty file reference";
     return std::nullopt;
@@ -48,7 +54,9 @@ std::optional<std::string> resolveReference(std::string_view baseDir, std::strin
     return std::nullopt;
   }
   const std::string joined = normalPath((fs::path(baseDir) / fs::path(reference)).generic_string());
-  if (joined.empty() || !isInside(joined, root)) {
+  const auto inside = [&](const std::string& root) { return isInside(joined, root); };
+  if (joined.empty() || roots.empty() || !std::any_of(roots.begin(), roots.end(), inside)) {
+    const std::string& root = roots.empty() ? std::string() : roots.front();
     problem = cat("'", reference, "' leaves the allowed folder '", root.empty() ? "." : root, "'");
     return std::nullopt;
   }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng::tmx {
 
@@ -22,8 +23,12 @@ std::string normalPath(std::string_view path);
 bool isInside(std::string_view path, std::string_view root);
 
 /// Joins `reference` to `baseDir` and checks it stays inside `root`. On
-/// failure returns nothing and says why in `problem`.
+/// failure returns nothing and says why in `problem`, which names the
+/// reference only: nothing is read from a file outside.
 std::optional<std::string> resolveReference(std::string_view baseDir, std::string_view reference,
                                             std::string_view root, std::string& problem);
+/// The same with several allowed folders: inside any one of them will do.
+std::optional<std::string> resolveReference(std::string_view baseDir, std::string_view reference,
+                                            const std::vector<std::string>& roots, std::string& problem);
 
 }  // namespace eng::tmx

@@ -5,7 +5,7 @@ namespace eng::tmx {
 const Property* Properties::find(std::string_view name) const {
   for (const Property& p : list)
     if (p.name == name) return &p;
-  return nullptr;
+  return inherited ? inherited->find(name) : nullptr;
 }
 
 std::string Properties::text(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +29,16 @@ struct Property {
 };
 
 struct Properties {
-  std::vector<Property> list;
+  std::vector<Property> list;  // set here
+  /// Properties shared with other owners and not copied: an object's
+  /// template's. Its own `list` goes first where names meet.
+  std::shared_ptr<const Properties> inherited;
 
+  /// The property of this name, own or inherited; null when none.
   const Property* find(std::string_view name) const;
   /// The property's text, "" when there is no such property.
   std::string text(std::string_view name) const;
-  bool empty() const { return list.empty(); }
+  bool empty() const { return list.empty() && (!inherited || inherited->empty()); }
 };
 
 }  // namespace eng::tmx

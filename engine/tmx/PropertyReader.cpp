@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_map>
 
 namespace eng::tmx {
 namespace {
@@ -60,11 +62,9 @@ void fillTypedValue(const Context& c, Property& p) {
 
 }  // namespace
 
-Properties readProperties(Context& c, pugi::xml_node owner, int depth) {
-  Properties out;
-  const pugi::xml_node list = owner.child("properties");
-  if (!list) return out;
-  if (depth > c.limits().maxDepth) c.fail(cat("class properties nested deeper than ", c.limits().maxDepth));
+namespace {
+
+void readBlock(Context& c, pugi::xml_node list, int depth, std::vector<Property>& out) {
   for (pugi::xml_node node : list.children("property")) {
     Property p;
     p.name = attribute(node, "name");
@@ -81,22 +81,50 @@ Properties readProperties(Context& c, pugi::xml_node owner, int depth) {
       p.members = readProperties(c, node, depth + 1).list;
     }
     fillTypedValue(c, p);
-    out.list.push_back(std::move(p));
+    out.push_back(std::move(p));
   }
+}
+
+}  // namespace
+
+Properties readProperties(Context& c, pugi::xml_node owner, int depth) {
+  Properties out;
+  const pugi::xml_node first = owner.child("properties");
+  if (!first) return out;
+  if (depth > c.limits().maxDepth) c.fail(cat("class properties nested deeper than ", c.limits().maxDepth));
+  // Counted before any is read: the budget holds whatever the file claims.
+  std::int64_t count = 0;
+  for (pugi::xml_node list = first; list; list = list.next_sibling("properties"))
+    count += static_cast<std::int64_t>(std::distance(list.children("property").begin(), list.children("property").end()));
+  Session& session = c.session();
+  c.spend(session.propertiesLeft, count, "properties", c.limits().maxProperties);
+  out.list.reserve(static_cast<std::size_t>(count));
+
+  readBlock(c, first, depth, out.list);
+  if (!first.next_sibling("properties")) return out;
+  // Further blocks (the editor writes one, hand-made files may have more)
+  // add to the first; a name given again takes the later value.
+  Properties more;
+  for (pugi::xml_node list = first.next_sibling("properties"); list; list = list.next_sibling("properties"))
+    readBlock(c, list, depth, more.list);
+  mergeProperties(out, std::move(more));
   return out;
 }
 
 void mergeProperties(Properties& base, Properties extra) {
-  if (base.empty()) {
-    base = std::move(extra);
+  if (base.list.empty()) {
+    base.list = std::move(extra.list);
     return;
   }
+  std::unordered_map<std::string, std::size_t> index;
+  index.reserve(base.list.size() + extra.list.size());
+  for (std::size_t i = 0; i < base.list.size(); ++i) index.emplace(base.list[i].name, i);
   for (Property& p : extra.list) {
-    const auto same = std::find_if(base.list.begin(), base.list.end(), [&](const Property& b) { return b.name == p.name; });
-    if (same != base.list.end()) {
-      *same = std::move(p);
-    } else {
+    const auto [it, added] = index.emplace(p.name, base.list.size());
+    if (added) {
       base.list.push_back(std::move(p));
+    } else {
+      base.list[it->second] = std::move(p);
     }
   }
 }

@@ -5,11 +5,12 @@
 
 namespace eng::tmx {
 
-/// The properties of `owner` (its <properties> child); empty when it has none.
+/// The properties of `owner` (every <properties> child, each read once, in
+/// order); empty when it has none. Counts against Limits::maxProperties.
 Properties readProperties(Context& c, pugi::xml_node owner, int depth = 0);
 
-/// Adds `extra` to `base`, replacing members of the same name (an object's
-/// own properties over its template's).
+/// Adds `extra` to `base`'s own list, replacing members of the same name;
+/// linear in both sizes.
 void mergeProperties(Properties& base, Properties extra);
 
 }  // namespace eng::tmx

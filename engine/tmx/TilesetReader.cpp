@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 namespace eng::tmx {
 namespace {
@@ -25,6 +28,23 @@ ObjectAlignment alignmentNamed(const Context& c, std::string_view word) {
   for (const auto& [name, value] : kWords)
     if (name == word) return value;
   c.fail(cat("unknown objectalignment ", quoted(word)));
+}
+
+// Width and height from a PNG file's header, or nothing when it is not one.
+std::optional<std::pair<int, int>> pngSize(const Context& c, const std::string& path) {
+  static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::string head;
+  if (!c.session().files.readHead(path, 24, head) || head.size() < 24) return std::nullopt;
+  const auto* b = reinterpret_cast<const unsigned char*>(head.data());
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), b) || head.compare(12, 4, "IHDR") != 0)
+    return std::nullopt;
+  const auto be = [b](int at) {
+    return (std::int64_t{b[at]} << 24) | (std::int64_t{b[at + 1]} << 16) | (std::int64_t{b[at + 2]} << 8) | b[at + 3];
+  };
+  const std::int64_t w = be(16), h = be(20);
+  if (w <= 0 || h <= 0) return std::nullopt;
+  return std::pair<int, int>(static_cast<int>(std::min<std::int64_t>(w, INT_MAX)),
+                             static_cast<int>(std::min<std::int64_t>(h, INT_MAX)));
 }
 
 TileInfo readTile(Context& c, pugi::xml_node node) {
@@ -98,8 +118,12 @@ void readBody(Context& c, pugi::xml_node node, Tileset& ts) {
     if (ts.tileCount == 0) ts.tileCount = static_cast<std::uint32_t>(ts.tiles.size());
   } else {
     completeGrid(c, ts);
-    if (!ts.tiles.empty() && ts.tiles.back().id >= ts.tileCount)
+    if (!ts.tiles.empty() && ts.tiles.back().id >= ts.tileCount) {
+      if (ts.tileCount == 0)
+        c.fail(cat("the number of its tiles is unknown: it gives no tilecount and the size of its image ",
+                   quoted(ts.image.source), " could not be read (only PNG images are measured)"));
       c.fail(cat("tile ", ts.tiles.back().id, " is beyond the set's ", ts.tileCount, " tiles"));
+    }
     lastId = ts.tileCount;
   }
   if (ts.firstGid + lastId > kGidMask) c.fail("its tiles run past the largest tile id");
@@ -118,10 +142,20 @@ Image readImage(const Context& c, pugi::xml_node node) {
     return image;
   }
   std::string problem;
-  const auto path = resolveReference(c.folder(), image.source, c.session().root, problem);
+  const auto path = resolveReference(c.folder(), image.source, c.session().roots, problem);
   if (!path) c.fail(cat("image: ", problem));
   if (!c.session().files.exists(*path)) c.fail(cat("image ", quoted(image.source), ": file not found"));
   image.path = *path;
+  // The editor measures an image whose size the file leaves out; so does
+  // the reader, for the PNG images the game uses.
+  if (image.width == 0 || image.height == 0) {
+    if (const auto size = pngSize(c, *path)) {
+      if (size->first > kMaxPixels || size->second > kMaxPixels)
+        c.fail(cat("image ", quoted(image.source), " is larger than ", kMaxPixels, " pixels a side"));
+      image.width = size->first;
+      image.height = size->second;
+    }
+  }
   return image;
 }
 
@@ -136,7 +170,7 @@ Tileset readTileset(Context& mapContext, pugi::xml_node node) {
   }
   Context::Scope scope(mapContext, "tileset", source);
   std::string problem;
-  const auto path = resolveReference(mapContext.folder(), source, mapContext.session().root, problem);
+  const auto path = resolveReference(mapContext.folder(), source, mapContext.session().roots, problem);
   if (!path) mapContext.fail(problem);
   ts.source = *path;
   const pugi::xml_document doc = readXmlFile(mapContext, *path);

@@ -77,6 +77,11 @@ std::string_view attribute(pugi::xml_node node, const char* name) { return node.
 
 bool hasAttribute(pugi::xml_node node, const char* name) { return !node.attribute(name).empty(); }
 
+void Context::spend(std::int64_t& budget, std::int64_t amount, const char* what, std::int64_t limit) const {
+  if (amount > budget) fail(cat("the map holds more than the limit of ", limit, " ", what));
+  budget -= amount;
+}
+
 std::int64_t readInteger(const Context& c, pugi::xml_attribute a, std::int64_t fallback, std::int64_t min,
                          std::int64_t max) {
   if (!a) return fallback;

@@ -40,8 +40,11 @@ struct TemplateEntry {
 struct Session {
   const LoadOptions& options;
   const FileAccess& files;
-  std::string root;
+  std::vector<std::string> roots;  // the folders files may come from
   std::int64_t cellsLeft = 0;  // budget of tile layer cells for the whole map
+  std::int64_t objectsLeft = 0;      // budgets of Limits::maxObjects, maxProperties
+  std::int64_t propertiesLeft = 0;   // and maxObjectBytes, spent as they are read
+  std::int64_t objectBytesLeft = 0;
   std::map<std::string, TemplateEntry> templates;
 };
 
@@ -62,6 +65,10 @@ class Context {
   /// problem found there is reported with this file's context in front
   /// ("level.tmx: tileset 'a.tsx': tiles/a.tsx: tile 3: ...").
   void readReferenced(const std::string& path, const std::function<void(Context&)>& body) const;
+
+  /// Takes `amount` from one of the session's budgets, or fails saying
+  /// which limit (`what`, `limit`) the map passes, before anything is spent.
+  void spend(std::int64_t& budget, std::int64_t amount, const char* what, std::int64_t limit) const;
 
   /// Names where reading is ("layer 'ground'") for as long as it lives.
   /// The label is put together only when a problem is reported, so the

@@ -24,6 +24,7 @@ struct ColliderState {
   bool tracked = false;      ///< takes part in contacts and queries
   bool resolve = true;       ///< the owning body must be looked up again
   bool dirty = true;         ///< the box must be worked out again
+  bool refused = false;      ///< its size or place is unusable: not in the Box2D world
   bool moved = false;        ///< the world box changed in this step
   bool enlarged = false;     ///< its box in the broad phase was made anew this step
   Rigidbody2D* owner = nullptr;

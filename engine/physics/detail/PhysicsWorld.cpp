@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -25,6 +26,17 @@ constexpr float kFollowAngle = 0.5f;  // radians per step
 // Box2D needs boxes of some size; thinner ones are thickened to this.
 constexpr float kMinHalfExtent = b2_linearSlop;
 constexpr float kGeometryEps = 1e-5f;
+
+// Far beyond any level, yet well inside what Box2D's float maths handles.
+constexpr float kMaxCoordinate = 1e6f;
+
+bool usableNumber(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+
+bool usableGeometry(const Pose& frame, const Obb& local) {
+  return usableNumber(frame.p.x) && usableNumber(frame.p.y) && usableNumber(frame.c) && usableNumber(frame.s) &&
+         usableNumber(local.center.x) && usableNumber(local.center.y) && usableNumber(local.half.x) &&
+         usableNumber(local.half.y) && usableNumber(local.c) && usableNumber(local.s);
+}
 
 std::uint64_t mix(std::uint64_t h, const void* p, std::uint64_t v) {
   h ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -587,6 +599,15 @@ void PhysicsWorld::rebuild(Collider2D& c) {
   GameObject& frameObject = s.owner ? s.owner->gameObject() : c.gameObject();
   const Pose frame = worldPose(frameObject);
   const Obb local = inFrame(frame, worldBoxOf(c.gameObject(), c.offset, size));
+  if (!usableGeometry(frame, local)) {
+    // Box2D asserts on such numbers: the collider stays out of the world.
+    if (s.fixture) destroyFixture(c);
+    if (!s.refused) logWarning("physics: collider of '", c.gameObject().name(), "' has an unusable size or place (",
+                               size.x, "x", size.y, " at ", frame.p.x, ",", frame.p.y, "); it takes no part");
+    s.refused = true;
+    return;
+  }
+  s.refused = false;
   const bool materialChanged =
       c.friction != s.builtFriction || c.bounciness != s.builtBounce || c.density != s.builtDensity;
   const bool shapeChanged = !local.nearlyEquals(s.local, kGeometryEps);

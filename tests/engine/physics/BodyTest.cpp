@@ -1,6 +1,7 @@
 // Bodies: falling, resting, drag, pauses, type switches, child colliders
 // and kinematic platforms that carry what stands on them.
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Tween.h"
 #include "tests/engine/physics/PhysicsTest.h"
@@ -185,4 +186,22 @@ TEST_F(PhysicsTest, KinematicPlatformMovedByATweenCarriesABox) {
 }
 
 }  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+
+// Sizes and places that Box2D would assert on stay out of its world: the
+// run goes on, and every other box behaves as before.
+TEST_F(PhysicsTest, BoxesOfUnusableSizeOrPlaceTakeNoPartAndHurtNothing) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  box("Ground", {0, 0}, {20, 1});
+  box("Infinite", {0, 5}, {inf, 1});
+  box("NotANumber", {nan, 0}, {1, 1});
+  box("Huge", {0, -5}, {4e9f, 4e9f});
+  box("FarAway", {3e9f, 0}, {1, 1});
+  auto& falling = box("Falling", {0, 3}, {1, 1}, eng::BodyType::Dynamic);
+  runner.run(200);
+  EXPECT_NEAR(pos(falling).y, 1.0f, 0.05f) << "rests on the ground, untouched by the others";
+}
+
 }  // namespace physics_test
