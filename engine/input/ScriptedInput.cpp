@@ -90,7 +90,10 @@ ScriptedInput ScriptedInput::parse(std::string_view text, std::string_view origi
     if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     const auto w = words(line);
     if (w.empty()) continue;
-    auto result = parseLine(w);
+    // A NUL byte would cut the warning short wherever it is printed.
+    auto result = line.find('\0') != std::string_view::npos
+                      ? std::variant<Event, std::string>(std::string("the line holds a NUL byte"))
+                      : parseLine(w);
     if (auto* e = std::get_if<Event>(&result)) {
       script.events_.push_back(*e);
     } else {

@@ -1,7 +1,6 @@
 #include "game/app/GameApp.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -18,6 +17,7 @@
 #include "engine/store/StorePath.h"
 #include "game/app/GameScenes.h"
 #include "game/app/Options.h"
+#include "game/app/RunChecks.h"
 #include "game/app/RunReport.h"
 #include "game/core/GameManager.h"
 #include "game/core/Prefs.h"
@@ -39,14 +39,13 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     return 0;
   }
 
-  eng::installQuitSignals();
-  if (!o.logFile.empty()) eng::setLogFile(o.logFile);
   const std::string storePath = o.storePath.empty() ? eng::defaultStorePath() : o.storePath;
-  if (std::error_code ec; std::filesystem::is_directory(storePath, ec)) {
-    std::fprintf(stderr, "wobbleton: the settings store %s is a folder; name a file in it instead\n",
-                 storePath.c_str());
+  if (const std::string problem = CheckRunFiles(o, storePath); !problem.empty()) {
+    std::fprintf(stderr, "wobbleton: %s\n", problem.c_str());
     return 2;
   }
+  eng::installQuitSignals();
+  if (!o.logFile.empty()) eng::setLogFile(o.logFile);
   auto store = eng::SettingsStore::open(storePath);
   Prefs::Use(store.get());
   if (auto text = eng::Assets::readFile("config/deployment.json"))
@@ -63,7 +62,6 @@ int RunGame(const std::vector<std::string>& args, const char*) {
       std::fprintf(stderr, "wobbleton: cannot read the input script %s\n", o.inputFile.c_str());
       return 2;
     }
-    for (const auto& p : script->problems()) eng::logWarning(o.inputFile, ":", p.line, ": ", p.message);
   }
 
   int exitCode = 0;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace {
@@ -104,6 +106,25 @@ TEST(ScriptedInput, AppliesEachFramesEventsInWrittenOrder) {
   }
   EXPECT_TRUE(input.key(Key::Space));
   EXPECT_FALSE(input.key(Key::Right));
+}
+
+// A NUL byte cannot reach a warning: the line is refused, said once, and
+// the message does not echo it.
+TEST(ScriptedInput, ALineWithANulByteIsRefusedWithOneWarning) {
+  std::vector<std::string> lines;
+  eng::setLogSink([](eng::LogLevel, std::string_view line, void* user) {
+    static_cast<std::vector<std::string>*>(user)->emplace_back(line);
+  }, &lines);
+  const std::string text("10 press Right\n20 press Le\0ft\n\0\n30 release Right\n", 49);
+  const ScriptedInput script = ScriptedInput::parse(text, "run.txt");
+  eng::setLogSink(nullptr, nullptr);
+  ASSERT_EQ(script.events().size(), 2u);
+  ASSERT_EQ(script.problems().size(), 2u);
+  EXPECT_EQ(script.problems()[0].line, 2);
+  EXPECT_EQ(script.problems()[1].line, 3);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "run.txt:2: skipped: the line holds a NUL byte");
+  for (const std::string& line : lines) EXPECT_EQ(line.find('\0'), std::string::npos);
 }
 
 }  // namespace
