@@ -10,9 +10,11 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TextRenderer.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/level/BlockTemplates.h"
 #include "game/level/GameAssets.h"
 #include "game/level/MapLoader.h"
+#include "game/level/PhysicsLayers.h"
 #include "game/level/PlatformTemplates.h"
 #include "game/level/SwimBubble.h"
 #include "game/player/PlayerController.h"
@@ -103,7 +105,9 @@ eng::Template Player(const GameAssets& a) {
   // bottom of the box.
   return {"Player", [&a](GameObject& root) {
             eng::Engine& e = root.engine();
+            PhysicsLayers::Apply(e);
             root.setTag("Player");
+            root.setLayer(PhysicsLayers::kPlayer);
             auto& body = root.addComponent<eng::Rigidbody2D>();
             body.setFixedRotation(true);
             body.setGravityScale(4.2f);
@@ -115,6 +119,7 @@ eng::Template Player(const GameAssets& a) {
 
             GameObject& trigger = e.createObject("BodyTrigger", &root);
             trigger.setTag("Player");
+            trigger.setLayer(PhysicsLayers::kContact);
             addBox(trigger, {0.8f, 1.6f}, {0, 0}, true);
             trigger.addComponent<PlayerTriggerController>().player = root;
 
@@ -137,6 +142,7 @@ eng::Template Player(const GameAssets& a) {
             p.walkFrames = frameSet(a, "walk");
             p.swimFrames = frameSet(a, "swim");
             p.cameraColliderPrefab = CameraWall();
+            p.BulletPrefab = EnemyTemplates::PlayerBullet(a);
             p.bubble = {"SwimBubble", [&a](GameObject& b) {
                           addLook(b, a.sprite("item/bubble"), {0, 0, 0}, kOrderItems);
                           b.addComponent<SwimBubble>();
@@ -155,7 +161,10 @@ eng::Template Player(const GameAssets& a) {
 }
 
 eng::Template CameraWall() {
-  return {"CameraWall", [](GameObject& root) { addBox(root, {1, 40}, {-0.5f, 0}, false).friction = 0; }};
+  return {"CameraWall", [](GameObject& root) {
+            root.setLayer(PhysicsLayers::kPlayer);  // holds back the player only
+            addBox(root, {1, 40}, {-0.5f, 0}, false).friction = 0;
+          }};
 }
 
 eng::Template Physics() { return zone("Ground", "Physics", false); }
@@ -168,7 +177,7 @@ void Configure(MapLoader& l, const GameAssets& a) {
   l.playerPrefab = Player(a);
   l.physicsPrefab = Physics();
   l.coinPrefab = Coin(a);
-  l.enemyObstaclePrefab = zone("EnemyObstacle", "EnemyObstacle", true);
+  l.enemyObstaclePrefab = EnemyTemplates::Obstacle();
   l.trapPrefab = zone("Trap", "Trap", true);
   l.bonusCloudsExitPrefab = zone("CloudsExit", "BonusCloudsExit", true);
 
@@ -212,65 +221,7 @@ void Configure(MapLoader& l, const GameAssets& a) {
                            label.sortingOrder = kOrderItems + 5;
                          }};
 
-  // Enemies wait for their behaviours; until then they stand where the map
-  // puts them. A look drawn from its feet stands on the cell's bottom edge;
-  // fliers, swimmers and hazards (drawn from their middle) float at its centre.
-  auto enemy = [&a](std::string name, std::string look, Vec2 box = {0.8f, 0.8f}, std::string first = "walk_0",
-                    std::string cycle = "walk") {
-    return eng::Template{name, [&a, look, box, first, cycle](GameObject& root) {
-                           root.setTag("Enemy");
-                           const eng::Sprite* sprite = a.sprite(look + "/" + first);
-                           const bool standing = sprite && sprite->pivot.y == 0;
-                           const Vec3 at = standing ? Vec3{0.5f, -1, 0} : kCellCentre;
-                           auto& r = addLook(root, sprite, at, kOrderEnemies);
-                           if (!cycle.empty()) addCycle(r, a.frames(look + "/" + cycle), 0.18f);
-                           addBox(root, box, {at.x, standing ? at.y + box.y / 2 : at.y}, true);
-                         }};
-  };
-  l.mushroomPrefab = enemy("Worm", "enemy/worm");
-  l.snailPrefab = enemy("Snail", "enemy/snail");
-  l.turtlePrefab = enemy("Turtle", "enemy/turtle");
-  l.frogPrefab = enemy("Frog", "enemy/frog");
-  l.hedgehogPrefab = enemy("Hedgehog", "enemy/hedgehog");
-  l.spiderPrefab = enemy("Spider", "enemy/spider");
-  l.birdPrefab = enemy("Bird", "enemy/bird");
-  l.verticalBirdPrefab = enemy("VerticalBird", "enemy/vbird");
-  l.beePrefab = enemy("Bee", "enemy/bee");
-  l.flyingFishPrefab = enemy("FlyingFish", "enemy/ffish");
-  l.seaBombPrefab = enemy("SeaBomb", "enemy/seabomb");
-  l.seaFishPrefab = enemy("SeaFish", "enemy/seafish");
-  l.octopusPrefab = enemy("Octopus", "enemy/octopus", {0.8f, 0.9f}, "sink", "");
-  l.crabPrefab = enemy("Crab", "enemy/crab");
-  l.cactusPrefab = enemy("Cactus", "enemy/cactus");
-  l.cannonPrefab = enemy("Snowman", "enemy/snowman");
-  l.fireballPrefab = enemy("Fireball", "enemy/fireball", {0.6f, 0.8f}, "up_0", "up");
-  l.sawPrefab = enemy("Saw", "enemy/saw", {1.8f, 1.8f}, "blade", "");
-  l.fallingBlockPrefab = enemy("FallingBlock", "enemy/fblock", {2, 2}, "hanging", "");
-  // A chain of fireballs stands straight up from its pivot until it learns to turn.
-  auto chain = [&a](std::string name, int links) {
-    return eng::Template{name, [&a, links](GameObject& root) {
-                           eng::Engine& e = root.engine();
-                           root.setTag("Enemy");
-                           addLook(root, a.sprite("enemy/chain/pivot"), kCellCentre, kOrderEnemies, "Pivot");
-                           for (int i = 1; i <= links; ++i) {
-                             GameObject& link = e.createObject("Link", &root);
-                             link.setTag("Enemy");
-                             link.setLocalPosition({kCellCentre.x, kCellCentre.y + 0.5f * static_cast<float>(i), 0});
-                             auto& r = link.addComponent<eng::SpriteRenderer>(a.sprite("enemy/chain/link_0"));
-                             r.sortingOrder = kOrderEnemies + 1;
-                             addCycle(r, a.frames("enemy/chain/link"), 0.1f);
-                             addBox(link, {0.45f, 0.45f}, {0, 0}, true);
-                           }
-                         }};
-  };
-  l.chainPrefab = chain("Chain", 4);
-  l.chainLongPrefab = chain("ChainLong", 7);
-  eng::Template* bosses[] = {&l.boss1Prefab, &l.boss2Prefab, &l.boss3Prefab, &l.boss4Prefab,
-                             &l.boss5Prefab, &l.boss6Prefab, &l.boss7Prefab, &l.boss8Prefab};
-  for (int i = 0; i < 8; ++i) {
-    const std::string n = std::to_string(i + 1);
-    *bosses[i] = enemy("Boss" + n, "boss/boss" + n, {2, 2});
-  }
+  EnemyTemplates::Configure(l, a);
 
   PlatformTemplates::Configure(l, a);
 

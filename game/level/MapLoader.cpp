@@ -1,7 +1,5 @@
 #include "game/level/MapLoader.h"
 
-#include <charconv>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -10,19 +8,10 @@
 #include "engine/tmx/Loader.h"
 #include "game/core/Enums.h"
 #include "game/core/GameManager.h"
+#include "game/enemies/EnemyControllerBase.h"
+#include "game/enemies/EnemyTable.h"
 #include "game/level/BonusWords.h"
 #include "game/level/ObjectSetup.h"
-
-namespace {
-
-int decimal(const std::string& s, int fallback) {
-  int v = fallback;
-  const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, v);
-  return ec == std::errc() && ptr == end ? v : fallback;
-}
-
-}  // namespace
 
 void MapLoader::start() {
   CurrentMap = GameManager::Instance().CurrentLevel - 1;
@@ -83,40 +72,9 @@ eng::GameObject* MapLoader::PlaceSized(const eng::Template& t, const eng::Rect& 
 }
 
 const eng::Template* MapLoader::EnemyTemplate(const std::string& word, const std::string& second, int& score) const {
-  struct Entry {
-    const char* word;
-    const eng::Template MapLoader::*tmpl;
-    int score;
-  };
-  static const Entry table[] = {
-      {"cactus", &MapLoader::cactusPrefab, 100},          {"snowman", &MapLoader::cannonPrefab, 0},
-      {"worm", &MapLoader::mushroomPrefab, 100},          {"snail", &MapLoader::snailPrefab, 100},
-      {"turtle", &MapLoader::turtlePrefab, 100},          {"frog", &MapLoader::frogPrefab, 100},
-      {"hedgehog", &MapLoader::hedgehogPrefab, 100},      {"spider", &MapLoader::spiderPrefab, 100},
-      {"bird", &MapLoader::birdPrefab, 100},              {"vbird", &MapLoader::verticalBirdPrefab, 100},
-      {"bee", &MapLoader::beePrefab, 100},                {"chain", &MapLoader::chainPrefab, 0},
-      {"chain2", &MapLoader::chainLongPrefab, 0},         {"fireball", &MapLoader::fireballPrefab, 0},
-      {"saw", &MapLoader::sawPrefab, 0},                  {"ffish", &MapLoader::flyingFishPrefab, 100},
-      {"fblock", &MapLoader::fallingBlockPrefab, 0},      {"sea_bomb", &MapLoader::seaBombPrefab, 100},
-      {"sea_fish", &MapLoader::seaFishPrefab, 100},       {"octopus", &MapLoader::octopusPrefab, 100},
-      {"crab", &MapLoader::crabPrefab, 100},
-  };
-  score = 0;
-  if (word == "skeleton") {
-    score = 7000;  // counted whether or not a boss is created
-    static const eng::Template MapLoader::*bosses[] = {
-        &MapLoader::boss1Prefab, &MapLoader::boss2Prefab, &MapLoader::boss3Prefab, &MapLoader::boss4Prefab,
-        &MapLoader::boss5Prefab, &MapLoader::boss6Prefab, &MapLoader::boss7Prefab, &MapLoader::boss8Prefab};
-    const int n = decimal(second, 0);
-    if (second.size() == 1 && n >= 1 && n <= 8) return &(this->*bosses[n - 1]);
-    return nullptr;
-  }
-  for (const Entry& e : table)
-    if (word == e.word) {
-      score = e.score;
-      return &(this->*e.tmpl);
-    }
-  return nullptr;
+  score = EnemyTable::ScoreOf(word);
+  const EnemyDefinition* row = EnemyTable::Find(word, second);
+  return row ? &(this->*(row->prefab)) : nullptr;
 }
 
 void MapLoader::OnMapLoaded(const eng::tmx::Map& map) {
@@ -142,7 +100,8 @@ void MapLoader::OnMapLoaded(const eng::tmx::Map& map) {
     gm.maxScore += score;
     if (!t || !*t) continue;
     eng::GameObject& enemy = engine().instantiate(*t, {0, 0, 0});
-    const float adjustYPos = 0;  // the enemy behaviours' own height correction joins here
+    const auto* base = enemy.getComponent<EnemyControllerBase>();
+    const float adjustYPos = base ? base->adjustYPos : 0;
     enemy.setPosition({o.rect.x, cameraSize - o.rect.y + adjustYPos, playerZ});
   }
 

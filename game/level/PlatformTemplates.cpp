@@ -16,6 +16,7 @@
 #include "game/level/MovingPlatformZigZag.h"
 #include "game/level/Moving_Platform_Big.h"
 #include "game/level/ObjectKit.h"
+#include "game/enemies/EnemyObstacle.h"
 #include "game/level/PhysicsColliderObject.h"
 #include "game/level/PlatformQuad.h"
 #include "game/level/PlatformQuadLine.h"
@@ -114,6 +115,7 @@ eng::Template Ground() {
             for (const char* side : {"LeftObstacle", "RightObstacle"}) {
               GameObject& o = Child(root, side, "EnemyObstacle");
               ObjectKit::Box(o, Get("GroundObstacle"), true);
+              o.addComponent<EnemyObstacle>();  // hides where it meets the next box's, so walkers cross seams
               (side[0] == 'L' ? ground.leftEnemyObstacle : ground.rightEnemyObstacle) = o;
             }
           }};

@@ -228,4 +228,19 @@ class PlayerController : public eng::Behaviour {
   eng::Sequence DieSequence(bool addForce);
   eng::Sequence CountDownCoins(bool newHighScore, int highScore);
   void UpdateScoreTextAlpha(float value);
+
+  // Contact handlers, one per tag (PlayerContacts.cpp; enemies in PlayerEnemyContact.cpp).
+  void SpawnEffect(std::size_t index, eng::Vec3 at);
+  void OnEnemyContact(eng::GameObject& other);
+  void OnDiamond(eng::GameObject& other);
+  void OnTutorialHint(eng::GameObject& other);
+  void OnMushroom(eng::GameObject& other);
+  void OnShield(eng::GameObject& other);
+  void OnCoin(eng::GameObject& other);
+  void OnTrap(eng::GameObject& other);
+  void OnCheckpoint(eng::GameObject& other);
+  void OnBonusDoor(eng::GameObject& other);
+  void OnCloudsExit(eng::GameObject& other);
+  void OnBalloon(eng::GameObject& other);
+  void OnFinishFlag(eng::GameObject& other);
 };

@@ -13,7 +13,9 @@
 #include "game/core/GameManager.h"
 #include "game/level/GameAssets.h"
 #include "game/level/LevelTemplates.h"
+#include "game/enemies/EnemyControllerBase.h"
 #include "game/level/MapLoader.h"
+#include "game/level/PhysicsLayers.h"
 
 namespace {
 
@@ -228,12 +230,16 @@ TEST(ShippedLevels, EveryEnemyTemplateBuildsATaggedVisibleObject) {
     const auto looks = o->getComponentsInChildren<eng::SpriteRenderer>();
     ASSERT_FALSE(looks.empty()) << o->name();
     for (const eng::SpriteRenderer* r : looks) EXPECT_NE(r->sprite, nullptr) << o->name();
+    // Players meet enemies through triggers tagged "Enemy"; solid boxes only meet the ground.
     const auto boxes = o->getComponentsInChildren<eng::BoxCollider2D>();
     ASSERT_FALSE(boxes.empty()) << o->name();
+    int enemyTriggers = 0;
     for (const eng::BoxCollider2D* b : boxes) {
-      EXPECT_TRUE(b->isTrigger) << o->name();
-      EXPECT_TRUE(b->gameObject().compareTag("Enemy")) << o->name();
+      if (b->isTrigger && b->gameObject().compareTag("Enemy")) ++enemyTriggers;
+      if (!b->isTrigger) EXPECT_EQ(b->gameObject().layer(), PhysicsLayers::kEnemy) << o->name();
     }
+    EXPECT_GT(enemyTriggers, 0) << o->name();
+    EXPECT_NE(o->getComponent<EnemyControllerBase>(), nullptr) << o->name();
   }
   GameAssets::Get().Clear();
 }
