@@ -142,7 +142,6 @@ void PlayerController::OnBonusDoor(eng::GameObject& other) {
 void PlayerController::OnCloudsExit(eng::GameObject& /*other*/) { ExitBonusBase(GameManager::Instance().bonusCloudsSpawn); }
 
 void PlayerController::OnBalloon(eng::GameObject& other) {
-  eng::Engine& e = engine();
   Flip(false);
   SetJumpFrame();
   if (rigid) rigid->setVelocity({0, 0});

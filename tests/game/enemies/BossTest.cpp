@@ -51,7 +51,7 @@ TEST_P(BossUnlock, ADefeatedBossFinishesTheLevelAndUnlocksTheNextWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BossUnlock, ::testing::Values(UnlockCase{20, 21}, UnlockCase{30, 41}, UnlockCase{40, 41}),
-                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+                         [](const auto& p) { return "level" + std::to_string(p.param.level); });
 
 TEST(Boss, TheFinalBossCompletesTheGame) {
   EnemyArena a(80);

@@ -32,14 +32,16 @@ TEST_P(PaidShot, PaysWithABulletThenWithTenCoinsElseNothing) {
   EXPECT_EQ(bullets(a.w.engine).size(), c.fires ? 1u : 0u);
   EXPECT_EQ(StaticStrings::countBullet, c.bulletsAfter);
   EXPECT_EQ(GameManager::Instance().coins, c.coinsAfter);
-  if (c.bullets >= 1) EXPECT_EQ(Prefs::GetInt(StaticStrings::COUNT_BULLET, -1), c.bulletsAfter) << "stored at once";
+  if (c.bullets >= 1) {
+    EXPECT_EQ(Prefs::GetInt(StaticStrings::COUNT_BULLET, -1), c.bulletsAfter) << "stored at once";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PaidShot,
                          ::testing::Values(ShotCase{"threeBullets", 3, 0, true, 2, 0},
                                            ShotCase{"tenCoins", 0, 10, true, 0, 0},
                                            ShotCase{"nineCoins", 0, 9, false, 0, 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Bullet, FliesTheWayThePlayerFacesBouncesAlongTheFloorAndGoesOffScreen) {
   for (bool left : {false, true}) {

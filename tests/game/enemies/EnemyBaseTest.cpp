@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FlipOverScore,
                                            FallbackCase{"plainFallback", false, false, false, false, 200},
                                            FallbackCase{"shellFallback", false, false, true, false, 100},
                                            FallbackCase{"bossFallback", false, false, false, true, 14000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A shooter's bursts come out of its walk cycle: the first after one cycle more than the next ones.
 TEST(EnemyBase, TheFirstBurstComesAfterOneWalkCycleMoreThanTheNext) {

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Meeting,
                                            // shrink makes the body touch them anew, and that hurts again.
                                            MeetCase{"stompHedgehog", "hedgehog", true, false, 0},
                                            MeetCase{"sideHedgehog", "hedgehog", false, false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PlayerMeetsShell, StompStopsItKickSendsItAwayAndAStompOnTheSlideStopsItAgain) {
   EnemyArena a;

@@ -56,8 +56,11 @@ TEST(EnemyCactus, StaysInItsPipeWhileThePlayerIsNearAndRisesWhenThePlayerIsAway)
       a.w.frames(1);
       highest = std::max(highest, cactus.gameObject().position().y);
     }
-    if (near) EXPECT_FLOAT_EQ(highest, y0) << "the player stands within 3 units";
-    else EXPECT_NEAR(highest, y0 + 5, 0.05f) << "rose its full height";
+    if (near) {
+      EXPECT_FLOAT_EQ(highest, y0) << "the player stands within 3 units";
+    } else {
+      EXPECT_NEAR(highest, y0 + 5, 0.05f) << "rose its full height";
+    }
   }
 }
 

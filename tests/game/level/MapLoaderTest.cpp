@@ -236,7 +236,9 @@ TEST(ShippedLevels, EveryEnemyTemplateBuildsATaggedVisibleObject) {
     int enemyTriggers = 0;
     for (const eng::BoxCollider2D* b : boxes) {
       if (b->isTrigger && b->gameObject().compareTag("Enemy")) ++enemyTriggers;
-      if (!b->isTrigger) EXPECT_EQ(b->gameObject().layer(), PhysicsLayers::kEnemy) << o->name();
+      if (!b->isTrigger) {
+        EXPECT_EQ(b->gameObject().layer(), PhysicsLayers::kEnemy) << o->name();
+      }
     }
     EXPECT_GT(enemyTriggers, 0) << o->name();
     EXPECT_NE(o->getComponent<EnemyControllerBase>(), nullptr) << o->name();
