@@ -20,6 +20,7 @@
 #include "game/player/GameBackground.h"
 #include "game/services/GlobalConfig.h"
 #include "game/ui/GameMenusController.h"
+#include "game/ui/DialogLayouts.h"
 #include "game/ui/GameScreens.h"
 #include "game/ui/StoreWarning.h"
 
@@ -174,6 +175,7 @@ void RegisterGameScenes(eng::Engine& engine, const SceneSettings& settings) {
     GameObject& config = e.createObject("GlobalConfig");
     config.addComponent<GlobalConfig>();
     config.setDontDestroyOnLoad(true);
+    BuildDialogHolder(e, GameAssets::Get());
     e.loadSceneAsync("MenuScene");
   });
   engine.registerScene("MenuScene", [](eng::Engine& e) {

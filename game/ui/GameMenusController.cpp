@@ -137,6 +137,7 @@ PlayScreen GameMenusController::CurrentScreen() const {
 PauseAnswer GameMenusController::RequestPause(PauseSource source) {
   const PauseAnswer answer = PauseGate::Answer(source, CurrentScreen());
   if (answer == PauseAnswer::Pause) ShowPause();
+  else if (answer == PauseAnswer::Resume && CurrentScreen() == PlayScreen::Store) CloseStoreGUI();
   else if (answer == PauseAnswer::Resume) ResumeGame();
   return answer;
 }
@@ -165,11 +166,22 @@ void GameMenusController::ResumeGame() {
 
 void GameMenusController::ShowStoreGUI() {
   if (const PlayScreen s = CurrentScreen(); s != PlayScreen::Playing && s != PlayScreen::Paused) return;
+  storeFromPause_ = PauseGUI && PauseGUI->activeSelf();
   mute(true);
   setActive(MainGUI, false);
   engine().setTimeScale(0);
   setActive(StoreGUI, true);
   MSDK::Ads::RequestScreenInterstitial();
+}
+
+void GameMenusController::CloseStoreGUI() {
+  if (!StoreGUI || !StoreGUI->activeSelf()) return;
+  if (!storeFromPause_ || !PauseGUI || !PauseGUI->activeSelf()) {
+    ResumeGame();
+    return;
+  }
+  // The pause screen is still up beneath: play stays stopped and muted.
+  setActive(StoreGUI, false);
 }
 
 void GameMenusController::ShowControlsGUI() {

@@ -63,6 +63,9 @@ class GameMenusController : public Singleton<GameMenusController> {
   PlayScreen CurrentScreen() const;
   /// Opens the store over plain play or the pause screen.
   void ShowStoreGUI();
+  /// The store's close button and Escape: back to the pause screen when the
+  /// store was opened from it, otherwise back to play.
+  void CloseStoreGUI();
   void ShowControlsGUI();
   void StartGame();
   void TimeoutShow();
@@ -87,6 +90,11 @@ class GameMenusController : public Singleton<GameMenusController> {
   std::vector<std::string> OpenScreens() const;
 
   void update() override;
+
+ private:
+  bool storeFromPause_ = false;
+
+ public:
 
  protected:
   void OnAwake() override;

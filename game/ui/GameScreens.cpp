@@ -10,6 +10,7 @@
 #include "game/ui/MenuLayout.h"
 #include "game/ui/ScreenLayouts.h"
 #include "game/ui/StartGame.h"
+#include "game/ui/StoreDelivery.h"
 #include "game/ui/TutorialHints.h"
 #include "game/ui/UiKit.h"
 
@@ -37,6 +38,8 @@ void BuildGameScreens(eng::Engine& e, const GameAssets& assets) {
   BuildLevelFinish(kit, guis, menus);
   BuildRateDialog(kit, guis, menus);
   getReady.loadingCanvas = BuildLoading(kit, guis, menus);
+  // Items bought in the menu's store reach the player when play begins.
+  guis.addComponent<StoreDelivery>();
 }
 
 void BuildMenuScene(eng::Engine& e, const GameAssets& assets) {

@@ -11,6 +11,10 @@
 #include "game/core/StaticStrings.h"
 #include "game/level/GameAssets.h"
 #include "game/ui/CoverImage.h"
+#include "game/ui/DialogGUIController.h"
+#include "game/ui/DialogLayouts.h"
+#include "game/ui/RewardPopupLayout.h"
+#include "game/ui/StoreLayout.h"
 #include "game/ui/DailyRewardLayout.h"
 #include "game/ui/LevelButton.h"
 #include "game/ui/LevelSelectWorldView.h"
@@ -239,6 +243,18 @@ GameObject& BuildMainMenu(UiKit& kit, StartGame& m) {
   buildTitleMenu(kit, safe, m);
   buildLevelSelect(kit, root, safe, m);
   BuildDailyReward(kit, root, m);
+  eng::Handle<StartGame> self = &m;
+  const auto goBack = [self] {
+    if (self) self->Back();
+  };
+  GameObject& store = BuildStorePanel(kit, root, [self] {
+    if (self) self->HideStoreGUI();
+  });
+  MenuFocus(store, store.find("Panel/Strawberry"), goBack);
+  m.StoreGUI = store;
+  m.ReceiveRewardGUI = BuildRewardPopup(kit, root);
+  m.CookiesGUI = BuildCookiesNotice(kit, root);
+  if (DialogGUIController::instance) m.DialogGUI = &DialogGUIController::instance->gameObject();
   m.LoadingGUI = buildLoading(kit, root);
   return root;
 }

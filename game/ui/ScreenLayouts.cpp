@@ -20,6 +20,8 @@
 #include "game/ui/CoverImage.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/PlayOnEnable.h"
+#include "game/ui/RateGUIController.h"
+#include "game/ui/StoreLayout.h"
 #include "game/ui/UiKit.h"
 
 using eng::GameObject;
@@ -101,20 +103,9 @@ void BuildPauseAndStore(UiKit& kit, GameObject& guis, GameMenusController& m) {
   focusable(pause, &resume, [&m] { m.ResumeGame(); });
   m.PauseGUI = pause;
 
-  // The store panel: its title keeps the coin balance; the shelf is filled by the store itself.
-  GameObject& store = layer(kit, guis, "StoreGUI");
-  GameObject& storePanel = kit.panel("Panel", store, {0, 0}, {780, 580});
-  GameObject& coin = kit.box("CoinIcon", storePanel, {0.5f, 0.5f}, {-170, 220}, {56, 56});
-  kit.image(coin, "ui/hud_coin").raycastTarget = false;
-  GameObject& balance = kit.labelBox("StoreCoinsText", storePanel, {30, 220}, {360, 80}, "", 48, UiKit::kGold);
-  balance.getComponent<eng::Text>()->alignment = eng::Text::Align::MiddleLeft;
-  balance.addComponent<CoinBalanceLabel>().caption = std::string(StaticStrings::StoreCoinsText);
-  GameManager::Instance().storeCoinsObject = balance;
-  GameObject& shelf = kit.panel("Shelf", storePanel, {0, 30}, {700, 260}, true);
-  shelf.getComponent<eng::Image>()->raycastTarget = false;
-  kit.button("CloseButton", storePanel, {0, -200}, {300, UiKit::kButtonHeight}, Colour::Red, "Close",
-             [&m] { m.ResumeGame(); });
-  focusable(store, nullptr, [&m] { m.ResumeGame(); });
+  // The store: closing it goes back to where it was opened from.
+  GameObject& store = BuildStorePanel(kit, guis, [&m] { m.CloseStoreGUI(); });
+  focusable(store, store.find("Panel/Strawberry"), [&m] { m.CloseStoreGUI(); });
   m.StoreGUI = store;
 }
 
@@ -213,16 +204,27 @@ void BuildRateDialog(UiKit& kit, GameObject& guis, GameMenusController& m) {
   } buttons[] = {{"OkButton", -230, Colour::Green, StaticStrings::RateDialogOkText},
                  {"LaterButton", 0, Colour::Blue, StaticStrings::RateDialogLaterText},
                  {"NeverButton", 230, Colour::Red, StaticStrings::RateDialogNeverText}};
-  eng::Handle<GameObject> self = dialog;
-  const auto close = [self] {
-    if (self) self->setActive(false);
-  };
+  auto& rate = dialog.addComponent<RateGUIController>();
+  rate.gui = dialog;
+  rate.text = panel.find("RateText");
+  eng::Handle<RateGUIController> self = &rate;
+  void (RateGUIController::*actions[])() = {&RateGUIController::OpenStore, &RateGUIController::LaterShow,
+                                           &RateGUIController::NeverShow};
+  eng::Handle<GameObject>* fields[] = {&rate.okButton, &rate.laterButton, &rate.neverButton};
   GameObject* first = nullptr;
-  for (const auto& b : buttons) {
-    GameObject& o = kit.button(b.name, panel, {b.x, -125}, {210, UiKit::kButtonHeight}, b.colour, b.caption, close);
+  for (int i = 0; i < 3; ++i) {
+    const auto& b = buttons[i];
+    const auto action = actions[i];
+    GameObject& o = kit.button(b.name, panel, {b.x, -125}, {210, UiKit::kButtonHeight}, b.colour, b.caption,
+                               [self, action] {
+                                 if (self) (self.get()->*action)();
+                               });
+    *fields[i] = o;
     if (!first) first = &o;
   }
-  focusable(dialog, first, close);  // back is "later"
+  focusable(dialog, first, [self] {
+    if (self) self->LaterShow();
+  });  // back is "later"
   m.RateGUI = dialog;
 }
 

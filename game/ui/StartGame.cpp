@@ -24,6 +24,7 @@
 #include "game/ui/DailyReward.h"
 #include "game/ui/DailyRewardView.h"
 #include "game/ui/LevelSelectWorldView.h"
+#include "game/ui/ReceiveReward.h"
 
 namespace {
 
@@ -235,7 +236,10 @@ void StartGame::DailyDouble() {
 
 void StartGame::Back() {
   // The top-most panel first: the pop-up, the store, the daily reward, the level select.
-  if (shown(ReceiveRewardGUI)) setActive(ReceiveRewardGUI, false);
+  if (shown(ReceiveRewardGUI)) {
+    if (auto* popup = ReceiveRewardGUI->getComponentInChildren<ReceiveReward>()) popup->GetNoThankNomal();
+    else setActive(ReceiveRewardGUI, false);
+  }
   else if (shown(StoreGUI)) HideStoreGUI();
   else if (shown(DailyRewardGUI)) {
     // A claimed prize is handed over before the screen closes.

@@ -79,6 +79,12 @@ TEST(PauseGate, EverySourceUnderEveryScreen) {
           EXPECT_FALSE(l.shown(l.m->MainGUI)) << row;
           break;
         case PauseAnswer::Resume:
+          if (c.screen == PlayScreen::Store) {
+            // This store was opened from the pause screen: leaving it goes back there.
+            EXPECT_EQ(l.m->CurrentScreen(), PlayScreen::Paused) << row;
+            EXPECT_EQ(l.w.engine.time().timeScale, 0) << row;
+            break;
+          }
           EXPECT_FALSE(l.shown(l.m->PauseGUI) || l.shown(l.m->StoreGUI)) << row;
           EXPECT_EQ(l.w.engine.time().timeScale, 1) << row;
           EXPECT_TRUE(l.shown(l.m->MainGUI)) << row;
