@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -14,7 +16,17 @@ namespace LevelObjects {
 PlayerController* Player() { return GameManager::Instance().playerController.get(); }
 float CameraX(eng::Engine& engine) {
   if (const eng::Camera* cam = eng::Camera::main(engine)) return cam->gameObject().position().x;
-  if (const eng::GameObject* cam = engine.find("Main Camera")) return cam->position().x;
+  // Without a drawing camera (headless), the camera object by its name:
+  // searched for at most once a physics step, as platforms ask every step.
+  static const eng::Engine* searchedIn = nullptr;
+  static double searchedAt = -1;
+  static eng::Handle<eng::GameObject> named;
+  if (!named && (searchedIn != &engine || searchedAt != engine.time().time)) {
+    named = engine.find("Main Camera");
+    searchedIn = &engine;
+    searchedAt = engine.time().time;
+  }
+  if (named && searchedIn == &engine) return named->position().x;
   const auto& player = GameManager::Instance().player;
   return player ? player->position().x : 0;
 }

@@ -1,0 +1,135 @@
+// Level objects against the clock: a level of 200 blocks and 30 moving
+// platforms.
+//
+//   BM_BuildObjectsLevel: build every object of the read map from the real
+//                         templates (the level builder's object pass).
+//   BM_ObjectsLevelSecond: one second of game time (60 frames) of that level
+//                         with every platform moving and the player on the
+//                         ground; compare with 1 s (500x real time = 2 ms).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/tmx/Loader.h"
+#include "game/core/GameManager.h"
+#include "game/core/Prefs.h"
+#include "game/level/GameAssets.h"
+#include "game/level/LevelTemplates.h"
+#include "game/level/MapLoader.h"
+
+namespace {
+
+std::string object(int id, float x, float y, const std::string& p1 = "", const std::string& p2 = "", float w = 1,
+                   float h = 1) {
+  std::string props = "<properties><property name=\"1\" value=\"" + p1 + "\"/><property name=\"2\" value=\"" + p2 +
+                      "\"/></properties>";
+  return "<object id=\"" + std::to_string(id) + "\" x=\"" + std::to_string(x * 32) + "\" y=\"" +
+         std::to_string(y * 32) + "\" width=\"" + std::to_string(w * 32) + "\" height=\"" + std::to_string(h * 32) +
+         "\">" + props + "</object>";
+}
+
+// 400 tiles wide: ground all along, 50 each of bonus, hidden, brick and
+// crumbling blocks, and 10 each of horizontal, vertical and zig-zag platforms.
+std::string benchMap() {
+  int id = 1;
+  auto layer = [](const std::string& name, const std::string& objects) {
+    return "<objectgroup name=\"" + name + "\">" + objects + "</objectgroup>\n";
+  };
+  std::string bonus, hidden, bricks, crumble, horizontal, vertical, zigzag;
+  const char* words[] = {"coin", "diamond", "star", "mush", "baloon"};
+  for (int i = 0; i < 50; ++i) {
+    const float x = 4.f + static_cast<float>(i) * 7.5f;
+    bonus += object(id++, x, 9, words[i % 5]);
+    hidden += object(id++, x + 1, 6, words[(i + 1) % 5]);
+    bricks += object(id++, x + 2, 9, std::to_string(i % 3), i % 4 == 0 ? "coin" : "");
+    crumble += object(id++, x + 3, 11);
+  }
+  for (int i = 0; i < 10; ++i) {
+    const float x = 10.f + static_cast<float>(i) * 38;
+    horizontal += object(id++, x, 8, "6", "", 3, 0.5f);
+    vertical += object(id++, x + 12, 12, "", "", 3, 0.5f);
+    zigzag += object(id++, x + 24, 12, "", "", 3, 0.5f);
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
+         "renderorder=\"right-down\" width=\"400\" height=\"15\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n" +
+         layer("physics", object(id++, 0, 13, "", "", 400, 2)) + layer("player", object(id++, 2, 12)) +
+         layer("bonus_blocks", bonus) + layer("hidden_blocks", hidden) + layer("destroyable_blocks", bricks) +
+         layer("stand_destroy_blocks", crumble) + layer("platform_horizontal", horizontal) +
+         layer("platform_vertical", vertical) + layer("platform_zigzag", zigzag) + "</map>\n";
+}
+
+struct Setup {
+  Setup() {
+    eng::setLogQuiet(true);
+    eng::Assets::setDataRoot(WOB_DATA_DIR);
+    GameAssets::Get().Load(WOB_DATA_DIR);
+    path = (std::filesystem::temp_directory_path() / "wob-bench-objects.db").string();
+    store = eng::SettingsStore::open(path);
+    Prefs::Use(store.get());
+    auto r = eng::tmx::loadMapFromString(benchMap(), "objects-bench.tmx");
+    if (r) map = std::move(*r.map);
+  }
+  std::string path;
+  std::unique_ptr<eng::SettingsStore> store;
+  eng::tmx::Map map;
+};
+
+Setup& setup() {
+  static Setup s;
+  return s;
+}
+
+struct Level {
+  eng::Engine engine;
+  MapLoader* loader = nullptr;
+  Level() {
+    GameManager::ResetForTests();
+    loader = &engine.createObject("MapLoader").addComponent<MapLoader>();
+    LevelTemplates::Configure(*loader, GameAssets::Get());
+  }
+  void build() {
+    engine.buildScope([&] { loader->OnMapLoaded(setup().map); });
+  }
+};
+
+void BM_BuildObjectsLevel(benchmark::State& state) {
+  setup();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto level = std::make_unique<Level>();
+    state.ResumeTiming();
+    level->build();
+    benchmark::DoNotOptimize(level->engine.objectCount());
+    state.PauseTiming();  // tearing the world down is not part of building it
+    level.reset();
+    state.ResumeTiming();
+  }
+  Level counted;
+  counted.build();
+  state.counters["objects"] = static_cast<double>(counted.engine.objectCount());
+}
+BENCHMARK(BM_BuildObjectsLevel)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectsLevelSecond(benchmark::State& state) {
+  setup();
+  Level level;
+  level.build();
+  GameManager::Instance().cameraWidth = 1000;  // every platform in range: all of them move
+  eng::HeadlessRunner runner(level.engine);
+  runner.run(60);
+  for (auto _ : state) runner.run(60);
+  state.counters["realtime_x"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ObjectsLevelSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
