@@ -13,6 +13,7 @@
 #include "game/audio/SoundsManager.h"
 #include "game/core/GameManager.h"
 #include "game/level/GameAssets.h"
+#include "game/level/LevelObjects.h"
 #include "game/level/LevelTemplates.h"
 #include "game/level/MapLoader.h"
 #include "game/player/BackgroundSpriteMove.h"
@@ -28,9 +29,6 @@ namespace {
 
 using eng::GameObject;
 
-/// The camera's half height: the view shows 15 tiles, a level map's height,
-/// with the map's top edge at the top of the view.
-constexpr float kOrthographicSize = 7.5f;
 
 // The art names a world's far picture "_back1" and its near one "_back2";
 // the background's first sprite is the one the near (foreground) tiles show.
@@ -146,7 +144,7 @@ void BuildGameScene(eng::Engine& e, const SceneSettings& settings) {
   camera.setTag("MainCamera");
   camera.setPosition({0, 0, -10});
   auto& cam = camera.addComponent<eng::Camera>();
-  cam.orthographicSize = kOrthographicSize;
+  cam.orthographicSize = LevelObjects::kOrthographicSize;
   cam.backgroundColor = {0.45f, 0.72f, 0.96f, 1};
   auto& follow = camera.addComponent<CameraFollowPlayer>();
   follow.followObject = true;

@@ -20,6 +20,9 @@ namespace LevelObjects {
 
 /// Anything at or below this height has left the level.
 constexpr float kFallenOutY = -14;
+/// Half the view's height in world units: the view is 15 tiles tall, the
+/// height of every level, with the map's top edge at y = 7.5.
+constexpr float kOrthographicSize = 7.5f;
 /// How far a bumped block's visible part rises, and for how long it moves.
 constexpr float kBumpHeight = 0.3f;
 constexpr float kBumpSeconds = 0.3f;

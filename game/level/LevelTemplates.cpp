@@ -149,14 +149,15 @@ eng::Template Player(const GameAssets& a) {
                         }};
             p.DiamondClip = a.sfx("diamond");
             const eng::Color dust{0.85f, 0.8f, 0.7f, 1}, spark{1, 0.9f, 0.3f, 1};
-            p.liEffect = {
-                {"StompDust", burst("StompDust", nullptr, dust, 10, 4)},
-                {"Hit", burst("Hit", nullptr, eng::Color{1, 1, 1, 1}, 6, 3)},
-                {"CoinSparkle", burst("CoinSparkle", a.sprite("item/coin_0"), spark, 6, 3)},
-                {"CastleDoor", burst("CastleDoor", nullptr, eng::Color{1, 0.95f, 0.6f, 1}, 16, 3)},
-                {"FinishFlag", burst("FinishFlag", nullptr, spark, 18, 6)},
-                {"StompStars", burst("StompStars", a.sprite("item/star"), spark, 4, 3)},
-            };
+            using PC = PlayerController;
+            p.liEffect.assign(PC::EffectCount, {});
+            p.liEffect[PC::StompDust] = {"StompDust", burst("StompDust", nullptr, dust, 10, 4)};
+            p.liEffect[PC::HitSpark] = {"Hit", burst("Hit", nullptr, eng::Color{1, 1, 1, 1}, 6, 3)};
+            p.liEffect[PC::CoinSparkle] = {"CoinSparkle", burst("CoinSparkle", a.sprite("item/coin_0"), spark, 6, 3)};
+            p.liEffect[PC::CastleDoor] = {"CastleDoor",
+                                          burst("CastleDoor", nullptr, eng::Color{1, 0.95f, 0.6f, 1}, 16, 3)};
+            p.liEffect[PC::FinishFlag] = {"FinishFlag", burst("FinishFlag", nullptr, spark, 18, 6)};
+            p.liEffect[PC::StompStars] = {"StompStars", burst("StompStars", a.sprite("item/star"), spark, 4, 3)};
           }};
 }
 

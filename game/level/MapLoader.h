@@ -16,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Template.h"
 #include "engine/tmx/Map.h"
+#include "game/level/LevelObjects.h"
 
 class MapLoader : public eng::Behaviour {
  public:
@@ -41,7 +42,7 @@ class MapLoader : public eng::Behaviour {
   int CurrentMap = 0;
   std::optional<eng::tmx::Map> TiledMap;
   std::string MapsPath = "levels";
-  float cameraSize = 7.5f;
+  float cameraSize = LevelObjects::kOrthographicSize;
   /// When set, plays this map file instead of the level's own.
   std::string overrideMap;
   /// Called when the map cannot be read (the game returns to where it came from).

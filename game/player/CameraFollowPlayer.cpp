@@ -6,11 +6,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
+#include "game/level/LevelObjects.h"
 
 void CameraFollowPlayer::start() {
   GameManager& gm = GameManager::Instance();
   auto* cam = gameObject().getComponent<eng::Camera>();
-  orthographicSize = cam ? cam->orthographicSize : 7.5f;
+  orthographicSize = cam ? cam->orthographicSize : LevelObjects::kOrthographicSize;
   if (cam) cam->setOrthographicProjection(-aspect * orthographicSize, aspect * orthographicSize, -orthographicSize,
                                       orthographicSize);
   screenWidth = aspect * orthographicSize * 2;

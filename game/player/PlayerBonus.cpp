@@ -118,8 +118,8 @@ void PlayerController::LevelFinish(float x) {
 void PlayerController::MoveToCastle(float x) {
   WalkAnimation();
   const eng::Vec3 p = gameObject().position();
-  if (liEffect.size() > 3 && liEffect[3].particle)
-    engine().instantiate(liEffect[3].particle, {p.x + 15.5f, p.y + 1, 0});
+  if (liEffect.size() > CastleDoor && liEffect[CastleDoor].particle)
+    engine().instantiate(liEffect[CastleDoor].particle, {p.x + 15.5f, p.y + 1, 0});
   tweens().moveX(gameObject(), x + 14.6f, 2).setEase(eng::Ease::Linear).setOnComplete([this] {
     FinishCastle();
   });
@@ -136,9 +136,12 @@ void PlayerController::FinishCastle() {
 // ------------------------------------------------------------ final scoring
 
 int PlayerController::StarsFor(int score, int maxScore) {
-  const float s = static_cast<float>(score), m = static_cast<float>(maxScore);
-  if (m * 6 / 10 > s) return 1;
-  if (m * 7.5f / 10 > s) return 2;
+  // Whole numbers, so a score right on a threshold earns it.
+  const auto reaches = [&](int percent) {
+    return static_cast<long long>(score) * 100 >= static_cast<long long>(maxScore) * percent;
+  };
+  if (!reaches(kTwoStarPercent)) return 1;
+  if (!reaches(kThreeStarPercent)) return 2;
   return 3;
 }
 
@@ -174,17 +177,18 @@ eng::Sequence PlayerController::CountDownCoins(bool newHighScore, int highScore)
   // Real-time waits: the level-finish screen has stopped game time.
   const GameManager& gm = GameManager::Instance();
   const int score = gm.score;
-  const float m = static_cast<float>(gm.maxScore);
   const int step = CountUpStep(score);
   int shown = 0;
   co_await eng::WaitForSecondsRealtime{0.05f};
   for (;;) {
-    shown += step;
-    if (m * 6 / 10 <= static_cast<float>(shown)) {
+    // The count stops at the score, so the stars it lights end as the
+    // rating the level stored: never one more than was earned.
+    shown = std::min(shown + step, score);
+    const int stars = StarsFor(shown, gm.maxScore);
+    if (stars >= 2)
       if (auto* ui = menus()) ui->UpdateLevelFinishStars(1);
-      if (m * 7.5f / 10 <= static_cast<float>(shown))
-        if (auto* ui = menus()) ui->UpdateLevelFinishStars(2);
-    }
+    if (stars >= 3)
+      if (auto* ui = menus()) ui->UpdateLevelFinishStars(2);
     if (shown >= score) break;
     if (auto* ui = menus()) ui->UpdateLevelFinishScoreText(shown);
     co_await eng::WaitForSecondsRealtime{0.05f};

@@ -105,7 +105,7 @@ void PlayerController::OnShield(eng::GameObject& other) {
 }
 
 void PlayerController::OnCoin(eng::GameObject& other) {
-  SpawnEffect(2, other.position());
+  SpawnEffect(CoinSparkle, other.position());
   if (auto* m = music()) m->PlayCoinSound();
   if (auto* m = menus()) {
     m->UpdateCoinsText(1, false);
@@ -160,7 +160,7 @@ void PlayerController::OnFinishFlag(eng::GameObject& other) {
   if (levelFinished) return;
   eng::Engine& e = engine();
   GameManager& gm = GameManager::Instance();
-  SpawnEffect(4, other.position());
+  SpawnEffect(FinishFlag, other.position());
   if (auto* m = music()) {
     m->MuteMusic(true);
     m->PlayFlagDownSound();

@@ -16,6 +16,7 @@
 #include "game/core/StaticStrings.h"
 #include "game/player/CameraFollowPlayer.h"
 #include "game/player/GameBackground.h"
+#include "game/level/LevelObjects.h"
 #include "game/ui/GameMenusController.h"
 
 namespace {
@@ -228,7 +229,7 @@ void PlayerController::fixedUpdate() {
   IncreaseJump();
   if (!isDead) {
     UpdateScrollBound();
-    if (!isEnteringBonus && gameObject().position().y <= -14) Die(false);
+    if (!isEnteringBonus && gameObject().position().y <= LevelObjects::kFallenOutY) Die(false);
   }
   if (!isDead && !growingUp) {
     if (collidesWithTrap && !isProtected) DecreaseLife();

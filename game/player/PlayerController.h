@@ -57,6 +57,8 @@ class PlayerController : public eng::Behaviour {
   eng::Template cameraColliderPrefab;
   eng::Template bubble;
   eng::Handle<eng::GameObject> spriteObject;
+  /// The player's effects, by their place in liEffect.
+  enum Effect : std::size_t { StompDust, HitSpark, CoinSparkle, CastleDoor, FinishFlag, StompStars, EffectCount };
   std::vector<ArrayEffect> liEffect;
   std::shared_ptr<const eng::AudioClip> DiamondClip;
   bool canShotNow = true;
@@ -70,6 +72,9 @@ class PlayerController : public eng::Behaviour {
   static constexpr eng::Vec3 bigSpriteScale{1, 1, 1};
   /// Height above the take-off that the held jump keeps rising to.
   static constexpr float kHeldJumpHeight = 5.1f;
+  /// Percent of the level's reachable score that earn two and three stars.
+  static constexpr int kTwoStarPercent = 60;
+  static constexpr int kThreeStarPercent = 75;
   /// Extra downward speed each physics step while falling.
   static constexpr float kFallBoost = 1.5f;
   /// Upward speed given when running off an edge.

@@ -10,10 +10,6 @@
 
 namespace {
 
-/// Effects of the player's liEffect list a contact spawns: the stomp dust and stars.
-constexpr std::size_t kStompDust = 0;
-constexpr std::size_t kStompStars = 5;
-
 /// An enemy's x for kicking: the middle of its body.
 float bodyX(const EnemyControllerBase& e) {
   if (e.coll) {
@@ -44,8 +40,8 @@ void PlayerController::OnEnemyContact(eng::GameObject& other) {
 
   if (e->isDead() || e->isProtected) return;
   const eng::Vec3 here = gameObject().position();
-  SpawnEffect(kStompDust, here);
-  SpawnEffect(kStompStars, here);
+  SpawnEffect(StompDust, here);
+  SpawnEffect(StompStars, here);
   // A resting shell slides away from the player: left when the player is at its middle or right of it.
   const bool kickLeft = here.x >= bodyX(*e);
 

@@ -1,7 +1,9 @@
 // The level builder: what it places, where, and the map data it records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <cstdio>
 
@@ -244,6 +246,119 @@ TEST(ShippedLevels, EveryEnemyTemplateBuildsATaggedVisibleObject) {
     EXPECT_NE(o->getComponent<EnemyControllerBase>(), nullptr) << o->name();
   }
   GameAssets::Get().Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// One table over the object layers and words the builder reads: each row is
+// a layer with one object, and where the builder must put what it makes.
+struct BuilderRow {
+  const char* what;
+  std::string layers;
+  std::function<void(eng::Engine&, const GameManager&)> check;
+};
+
+eng::Template taggedBox(const std::string& tag) {
+  return {tag, [tag](eng::GameObject& root) {
+            root.setTag(tag);
+            root.addComponent<eng::BoxCollider2D>().isTrigger = true;
+          }};
+}
+
+void expectAt(eng::Engine& e, const char* tag, eng::Vec3 at) {
+  const eng::GameObject* o = e.findWithTag(tag);
+  ASSERT_NE(o, nullptr) << tag;
+  EXPECT_EQ(o->position(), at) << tag;
+}
+
+void expectBox(eng::Engine& e, const char* tag, eng::Vec3 at, eng::Vec2 size) {
+  expectAt(e, tag, at);
+  const eng::GameObject* o = e.findWithTag(tag);
+  ASSERT_NE(o, nullptr) << tag;
+  const auto* box = o->getComponent<eng::BoxCollider2D>();
+  ASSERT_NE(box, nullptr) << tag;
+  EXPECT_EQ(box->size, size) << tag;
+  EXPECT_EQ(box->offset, (eng::Vec2{size.x / 2, -size.y / 2})) << tag;
+}
+
+TEST(LevelBuilder, EveryLayerAndWordPlacesItsObjectWhereTheMapSays) {
+  const std::pair<eng::Template MapLoader::*, const char*> tutorials[] = {
+      {&MapLoader::JumpTuto, "JumpTutorial"},           {&MapLoader::SitTuto, "SitTutorial"},
+      {&MapLoader::FireTuto, "FireTutorial"},           {&MapLoader::JumpMonsterTuto, "JumpMonsterTutorial"},
+      {&MapLoader::JumpBlockTuto, "JumpBlockTutorial"}, {&MapLoader::JumpKillMonsterUpTuto, "JumpKillMonsterUpTutorial"}};
+  const std::pair<eng::Template MapLoader::*, const char*> platforms[] = {
+      {&MapLoader::quadPlatofrmPrefab, "platform_motor_big"},
+      {&MapLoader::jointPlatofrmPrefab, "platform_motor"},
+      {&MapLoader::zigZagPlatofrmPrefab, "platform_zigzag"},
+      {&MapLoader::gravityPlatofrmPrefab, "platform_gravity"},
+      {&MapLoader::verticalPlatofrmPrefab, "platform_vertical"},
+      {&MapLoader::verticalMultiplePlatofrmPrefab, "platform_vertical_multiple"},
+      {&MapLoader::horizontalPlatofrmPrefab, "platform_horizontal"}};
+  // Every template a plain object tagged with what it is.
+  const auto configure = [&](MapLoader& l) {
+    l.cameraSize = 7.5f;
+    l.mushroomPrefab = taggedBox("Enemy");
+    l.trapPrefab = taggedBox("Trap");
+    l.checkpointPrefab = taggedBox("Checkpoint");
+    l.trampolinePrefab = taggedBox("Trampoline");
+    l.enemyObstaclePrefab = taggedBox("EnemyObstacle");
+    l.bonusCloudsExitPrefab = taggedBox("BonusCloudsExit");
+    l.bonusExitPrefab = taggedBox("BonusExit");
+    for (const auto& [field, layerName] : tutorials) l.*field = taggedBox(layerName);
+    for (const auto& [field, layerName] : platforms) l.*field = taggedBox(layerName);
+  };
+
+  using GM = GameManager;
+  using Type = Enums::BonusLevelType;
+  std::vector<BuilderRow> rows = {
+      // An enemy's map y (down from the top) becomes a world height.
+      {"enemy", layer("enemies", object(1, 20, 12, "worm")),
+       [](eng::Engine& e, const GM&) { expectAt(e, "Enemy", {20, -4.5f, 0}); }},
+      {"trap sized from its rectangle", layer("trap", object(1, 30, 10, "", "", 3 * 32, 2 * 32)),
+       [](eng::Engine& e, const GM&) { expectBox(e, "Trap", {30, -2.5f, 0}, {3, 2}); }},
+      {"enemy obstacle sized", layer("enemies_obstacles", object(1, 31, 11, "", "", 32, 4 * 32)),
+       [](eng::Engine& e, const GM&) { expectBox(e, "EnemyObstacle", {31, -3.5f, 0}, {1, 4}); }},
+      {"checkpoint", layer("checkpoint", object(1, 40, 11)),
+       [](eng::Engine& e, const GM&) { expectAt(e, "Checkpoint", {40, -3.5f, 0}); }},
+      {"trampoline", layer("trampoline", object(1, 45, 12)),
+       [](eng::Engine& e, const GM&) { expectAt(e, "Trampoline", {45, -4.5f, 0}); }},
+      {"exit pipe", layer("hidden_bonus_level", object(1, 47, 9, "exit")),
+       [](eng::Engine& e, const GM&) { expectAt(e, "BonusExit", {47, -1.5f, 0}); }},
+      {"underground room", layer("hidden_bonus_level", object(1, 150, 0, "isHiddenBonus", "under")),
+       [](eng::Engine&, const GM& gm) {
+         EXPECT_EQ(gm.BonusLevelType, Type::Underground);
+         EXPECT_EQ(gm.bonusMapPosition, 150);
+       }},
+      {"cloud room", layer("hidden_bonus_level", object(1, 150, 0, "isHiddenBonus", "cloud")),
+       [](eng::Engine&, const GM& gm) { EXPECT_EQ(gm.BonusLevelType, Type::Clouds); }},
+      {"clouds enter", layer("hidden_bonus_level", object(1, 152, 3, "clouds_enter")),
+       [](eng::Engine&, const GM& gm) { EXPECT_EQ(gm.bonusFallPosition, (eng::Vec2{152, 4.5f})); }},
+      {"clouds exit sized", layer("hidden_bonus_level", object(1, 170, 1, "clouds_exit", "", 2 * 32, 3 * 32)),
+       [](eng::Engine& e, const GM&) { expectBox(e, "BonusCloudsExit", {170, 6.5f, 0}, {2, 3}); }},
+      {"clouds finish", layer("hidden_bonus_level", object(1, 175, 6, "clouds_finish")),
+       [](eng::Engine&, const GM& gm) { EXPECT_EQ(gm.bonusCloudsSpawn, (eng::Vec2{175, 1.5f})); }},
+  };
+  for (const auto& [field, layerName] : tutorials) {
+    const std::string tag = layerName;
+    rows.push_back({layerName, layer(layerName, object(1, 60, 4)),
+                    [tag](eng::Engine& e, const GM&) { expectAt(e, tag.c_str(), {60, 3.5f, 0}); }});
+  }
+  for (const auto& [field, layerName] : platforms) {
+    const std::string tag = layerName;
+    rows.push_back({layerName, layer(layerName, object(1, 80, 6, "2")),
+                    [tag](eng::Engine& e, const GM&) { expectAt(e, tag.c_str(), {80, 1.5f, 0}); }});
+  }
+  for (const BuilderRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    eng::Engine e;
+    GameManager::ResetForTests();
+    MapLoader& fresh = e.createObject("MapLoader").addComponent<MapLoader>();
+    configure(fresh);  // a fresh world per row, so rows cannot see each other's objects
+    fresh.OnMapLoaded(load(mapWith(row.layers)));
+    row.check(e, GameManager::Instance());
+  }
 }
 
 }  // namespace

@@ -44,12 +44,21 @@ TEST_P(Stars, RateTheScoreAgainstTheLevelsReachableScore) {
   f.p.LevelFinished(false);
   EXPECT_EQ(Prefs::GetInt(key(StaticStrings::PrefsStars, 1), -1), c.stars);
   EXPECT_EQ(Prefs::GetInt(key(StaticStrings::PrefsPoints, 1), -1), c.score);
+  // The count-up ends on the stored rating, whatever the size of its last
+  // step (the first star is the level itself and is never lit here).
+  f.countUp();
+  const auto lit = f.scene.litStars();
+  EXPECT_EQ(lit[1], c.stars >= 2);
+  EXPECT_EQ(lit[2], c.stars >= 3);
 }
 
+// 4010 of 6700 is one star: two need 4020, and the count-up's steps of 100 pass 4020 on the way to 4010.
 INSTANTIATE_TEST_SUITE_P(Thresholds, Stars,
                          ::testing::Values(StarsCase{600, 1000, 2}, StarsCase{599, 1000, 1}, StarsCase{750, 1000, 3},
                                            StarsCase{749, 1000, 2}, StarsCase{3000, 5000, 2},
-                                           StarsCase{3750, 5000, 3}, StarsCase{2999, 5000, 1}));
+                                           StarsCase{3750, 5000, 3}, StarsCase{2999, 5000, 1},
+                                           StarsCase{4010, 6700, 1}, StarsCase{4020, 6700, 2},
+                                           StarsCase{5020, 6700, 2}, StarsCase{5025, 6700, 3}));
 
 TEST(LevelFinished, ALowerReplayKeepsTheBestButStoresTheRestAndUnlocks) {
   Finish f;
