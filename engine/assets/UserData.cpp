@@ -8,8 +8,9 @@
 
 namespace eng {
 
-std::string userDataPath() {
-  char* path = SDL_GetPrefPath("", "wobbleton");
+std::string userDataPath(std::string_view appFolder) {
+  if (appFolder.empty()) return {};
+  char* path = SDL_GetPrefPath("", std::string(appFolder).c_str());
   if (!path) {
     logWarning("No user data folder: ", SDL_GetError());
     return {};

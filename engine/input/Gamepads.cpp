@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/assets/UserData.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -41,25 +40,24 @@ Gamepads::~Gamepads() {
   if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool Gamepads::start() {
+bool Gamepads::start(const std::string& userFolder) {
   if (started_) return true;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     logWarning("Gamepads: unavailable: ", SDL_GetError());
     return false;
   }
   started_ = true;
-  loadMappingFile();
+  loadMappingFile(userFolder);
   return true;
 }
 
-int Gamepads::loadMappingFile() {
+int Gamepads::loadMappingFile(const std::string& userFolder) {
   std::string path;
   if (const char* env = std::getenv("WOB_GAMECONTROLLERDB"); env && *env) {
     path = env;
   } else {
-    const std::string folder = userDataPath();
-    if (folder.empty()) return -1;
-    path = folder + "gamecontrollerdb.txt";
+    if (userFolder.empty()) return -1;
+    path = userFolder + "gamecontrollerdb.txt";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return -1;  // the usual case: no file
   }

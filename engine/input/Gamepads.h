@@ -17,12 +17,14 @@
 // Pads SDL does not know are described by mapping lines: SDL itself reads
 // the environment variable SDL_GAMECONTROLLERCONFIG when the subsystem
 // starts, and start() adds the lines of a mapping file: the path in
-// WOB_GAMECONTROLLERDB, or gamecontrollerdb.txt in the user data folder.
+// WOB_GAMECONTROLLERDB, or gamecontrollerdb.txt in the user data folder
+// the game names.
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 
 #include <array>
 #include <map>
+#include <string>
 
 #include "engine/input/KeyHolders.h"
 
@@ -38,11 +40,13 @@ class Gamepads {
   Gamepads& operator=(const Gamepads&) = delete;
   ~Gamepads();
 
-  /// Starts SDL's game controller subsystem and loads the mapping file.
-  /// False when the platform has none; input then comes from elsewhere.
-  bool start();
+  /// Starts SDL's game controller subsystem and loads the mapping file
+  /// (from `userFolder`, the game's user data folder, unless the
+  /// environment names one). False when the platform has none; input then
+  /// comes from elsewhere.
+  bool start(const std::string& userFolder = {});
   /// Adds the mapping file's lines; the number added, or -1 without a file.
-  static int loadMappingFile();
+  static int loadMappingFile(const std::string& userFolder);
 
   /// Handles controller events; false for any other event.
   bool handle(const SDL_Event& e);

@@ -18,6 +18,7 @@
 #include <SDL_events.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Input.h"
@@ -30,8 +31,9 @@ class SdlInput {
  public:
   explicit SdlInput(Input& input) : input_(input), keys_(input), gamepads_(keys_) {}
 
-  /// Starts gamepad support (SDL's controller subsystem and mapping file).
-  bool startGamepads() { return gamepads_.start(); }
+  /// Starts gamepad support (SDL's controller subsystem and the mapping
+  /// file in the game's user data folder).
+  bool startGamepads(const std::string& userFolder = {}) { return gamepads_.start(userFolder); }
 
   void setScreenSize(int width, int height);
   /// Size of the window in mouse-event units; 0 = same as the screen size.

@@ -5,8 +5,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/KeepAwake.h"
 #include "engine/core/Log.h"
 #include "engine/core/UrlOpener.h"
+#include "engine/input/SdlInput.h"
 #include "engine/platform/SafeArea.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderDevice.h"
@@ -17,6 +19,7 @@ namespace eng {
 Platform::Platform(Engine& engine, PlatformOptions options) : engine_(engine), options_(std::move(options)) {}
 
 Platform::~Platform() {
+  input_.reset();  // closes the gamepads while SDL still runs
   if (auto* r = engine_.findSystem<Renderer>()) r->setDevice(nullptr);
   offscreen_.reset();
   device_.reset();  // textures must see the device die before it is freed
@@ -139,6 +142,8 @@ void Platform::handle(const SDL_Event& e) {
         for (auto& fn : focusGained_) fn();
       } else if (w == SDL_WINDOWEVENT_SIZE_CHANGED) {
         publishScreen();
+        inputFollowsScreen();
+        for (auto& fn : resized_) fn();
       }
       break;
     }
@@ -199,7 +204,35 @@ bool Platform::saveWindowPicture() {
   return ok;
 }
 
+void Platform::startInput(const std::string& userFolder) {
+  if (input_) return;
+  input_ = std::make_unique<SdlInput>(engine_.input());
+  input_->startGamepads(userFolder);
+  inputFollowsScreen();
+  addEventHandler([this](const SDL_Event& e) { input_->handle(e); });
+}
+
+void Platform::inputFollowsScreen() {
+  if (!input_) return;
+  const Vec2 screen = screenSize(), window = windowSize();
+  input_->setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  input_->setWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+}
+
+void Platform::applyKeepAwake() {
+  const auto* k = engine_.findSystem<KeepAwake>();
+  const bool want = k && k->requested();
+  if (want == keptAwake_) return;
+  keptAwake_ = want;
+  if (want) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+}
+
 int Platform::runWindowed() {
+  // The display may sleep as usual (SDL holds it on by default) until the
+  // game asks otherwise.
+  SDL_EnableScreenSaver();
+  keptAwake_ = false;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   long frames = 0;
@@ -210,6 +243,7 @@ int Platform::runWindowed() {
     const Uint64 now = SDL_GetPerformanceCounter();
     engine_.frame(static_cast<float>(static_cast<double>(now - last) / freq));
     last = now;
+    applyKeepAwake();
     engine_.render();
     ++frames;
     if (!options_.screenshotPath.empty() && frames == options_.frames && !saveWindowPicture()) return 1;

@@ -6,7 +6,9 @@
 // Input::beginFrame), runs Engine::frame with the real time measured by
 // SDL's performance counter, draws and presents. F11 and Alt+Enter toggle
 // fullscreen; the close button and Engine::quit() end the loop. Focus
-// loss and going to the background are announced to subscribers.
+// loss and going to the background are announced to subscribers. The
+// screen saver may run unless the game asks the KeepAwake subsystem to
+// hold the display on.
 // Headless, it runs the same frames with a fixed 1/60 s frame as fast as
 // possible, with nothing opened. Offscreen (--screenshot), it draws every
 // frame with the software renderer into memory and saves the last one.
@@ -14,6 +16,7 @@
 // the Renderer from the device it closes.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,6 +31,7 @@ namespace eng {
 class Engine;
 class OffscreenTarget;
 class RenderDevice;
+class SdlInput;
 
 class Platform {
  public:
@@ -46,12 +50,19 @@ class Platform {
 
   /// Every SDL event, after beginFrame() and before the frame runs.
   void addEventHandler(EventHandler handler) { handlers_.push_back(std::move(handler)); }
+  /// From now on the keyboard, mouse, fingers and gamepads feed the
+  /// engine's input, pointers in pixels of the drawn image through resizes
+  /// and fullscreen. A player's gamepad mappings are read from
+  /// `userFolder` (the game's user data folder).
+  void startInput(const std::string& userFolder);
   /// Window lost focus, was minimised, or the app went to the background.
   void onFocusLost(std::function<void()> fn) { focusLost_.push_back(std::move(fn)); }
   /// Called at the start of every frame, after the input's new frame began
   /// and the events were read, with the frame's number (scripted input).
   void setBeforeFrame(std::function<void(long frame)> fn) { beforeFrame_ = std::move(fn); }
   void onFocusGained(std::function<void()> fn) { focusGained_.push_back(std::move(fn)); }
+  /// The drawn image changed size (window resized, fullscreen toggled).
+  void onScreenResized(std::function<void()> fn) { resized_.push_back(std::move(fn)); }
 
   void toggleFullscreen();
   bool isFullscreen() const { return fullscreen_; }
@@ -73,6 +84,8 @@ class Platform {
   void handle(const SDL_Event& e);
   void pollEvents();
   void publishScreen();
+  void inputFollowsScreen();
+  void applyKeepAwake();
   int runWindowed();
   bool saveWindowPicture();
   int runHeadless();
@@ -82,14 +95,16 @@ class Platform {
   PlatformOptions options_;
   std::vector<EventHandler> handlers_;
   std::function<void(long)> beforeFrame_;
-  std::vector<std::function<void()>> focusLost_, focusGained_;
+  std::vector<std::function<void()>> focusLost_, focusGained_, resized_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<RenderDevice> device_;
   std::unique_ptr<OffscreenTarget> offscreen_;
+  std::unique_ptr<SdlInput> input_;
   bool sdlStarted_ = false;
   bool fullscreen_ = false;
   bool focused_ = true;
+  bool keptAwake_ = false;
 };
 
 }  // namespace eng

@@ -13,15 +13,15 @@ std::string env(const char* name) {
 
 }  // namespace
 
-std::string defaultStorePath() {
+std::string defaultStorePath(std::string_view appFolder) {
   if (std::string explicitPath = env("WOB_STORE"); !explicitPath.empty()) return explicitPath;
   std::filesystem::path dataHome = env("XDG_DATA_HOME");
   if (!dataHome.is_absolute()) {
     const std::string home = env("HOME");
-    if (home.empty()) return "./wobbleton-settings.db";
+    if (home.empty()) return "./" + std::string(appFolder) + "-settings.db";
     dataHome = std::filesystem::path(home) / ".local" / "share";
   }
-  return (dataHome / "wobbleton" / "settings.db").string();
+  return (dataHome / std::string(appFolder) / "settings.db").string();
 }
 
 }  // namespace eng

@@ -87,7 +87,7 @@ Rect flippedRect(Rect r, const eng::tmx::TileRef& t, float tw, float th) {
 }  // namespace
 
 bool buildTileLayers(Engine& engine, const eng::tmx::Map& map, GameObject& parent, int sortingOrder, float top,
-                     std::string& error) {
+                     std::string_view colliderTag, std::string& error) {
   TextureSet textures;
   int order = sortingOrder;
   for (const eng::tmx::Layer* layer : map.tileLayers()) {
@@ -120,7 +120,7 @@ bool buildTileLayers(Engine& engine, const eng::tmx::Map& map, GameObject& paren
             const float tw = static_cast<float>(map.tileWidth), th = static_cast<float>(map.tileHeight);
             const Rect r = flippedRect(shape, t, tw, th);
             GameObject& solid = engine.createObject("TileCollider", &obj);
-            solid.setTag("Physics");
+            solid.setTag(std::string(colliderTag));
             solid.setLocalPosition({static_cast<float>(x), -static_cast<float>(y), 0});
             auto& box = solid.addComponent<BoxCollider2D>();
             box.size = {r.w / tw, r.h / th};

@@ -1,9 +1,11 @@
 #pragma once
 // TileMapBuilder: turns a map's tile layers into scene objects under a
 // parent — one TileLayerRenderer per visible tile layer, and static box
-// colliders tagged "Physics" for the collision rectangles the tileset
-// gives its tiles. The map's top edge is placed at world y = `top`.
+// colliders, with the tag the game gives them, for the collision
+// rectangles the tileset gives its tiles. The map's top edge is placed at
+// world y = `top`.
 #include <string>
+#include <string_view>
 
 #include "engine/tmx/LoadOptions.h"
 #include "engine/tmx/Map.h"
@@ -26,9 +28,10 @@ std::string resolveDataPath(const std::string& path);
 /// have (262,144 cells a layer, about a million in all).
 eng::tmx::LoadOptions gameLoadOptions(const std::string& path);
 
-/// Builds the tile layers of `map` under `parent`; false with `error` set
-/// when a tileset image cannot be used.
+/// Builds the tile layers of `map` under `parent`, tagging the tiles'
+/// colliders `colliderTag`; false with `error` set when a tileset image
+/// cannot be used.
 bool buildTileLayers(Engine& engine, const eng::tmx::Map& map, GameObject& parent, int sortingOrder, float top,
-                     std::string& error);
+                     std::string_view colliderTag, std::string& error);
 
 }  // namespace eng::tilemap

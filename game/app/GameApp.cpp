@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/input/SdlInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/Renderer.h"
@@ -39,7 +39,7 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     return 0;
   }
 
-  const std::string storePath = o.storePath.empty() ? eng::defaultStorePath() : o.storePath;
+  const std::string storePath = o.storePath.empty() ? eng::defaultStorePath(StaticStrings::UserFolder) : o.storePath;
   if (const std::string problem = CheckRunFiles(o, storePath); !problem.empty()) {
     std::fprintf(stderr, "wobbleton: %s\n", problem.c_str());
     return 2;
@@ -101,21 +101,11 @@ int RunGame(const std::vector<std::string>& args, const char*) {
       std::fprintf(stderr, "wobbleton: cannot open the display or the offscreen target\n");
       return 1;
     }
-    eng::SdlInput sdlInput(engine.input());
     if (!po.headless) {
-      sdlInput.startGamepads();
-      // Pointers are read in pixels of the drawn image: keep the input's
-      // sizes in step with the window through resizes and fullscreen.
-      const auto followWindow = [&] {
-        const eng::Vec2 screen = platform.screenSize(), window = platform.windowSize();
-        sdlInput.setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        sdlInput.setWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        if (script) script->setScreenSize(screen);
-      };
-      followWindow();
-      platform.addEventHandler([&, followWindow](const SDL_Event& e) {
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindow();
-        sdlInput.handle(e);
+      platform.startInput(eng::userDataPath(StaticStrings::UserFolder));
+      // Scripted pointers are in pixels of the drawn image too.
+      platform.onScreenResized([&] {
+        if (script) script->setScreenSize(platform.screenSize());
       });
       platform.onFocusLost([] {
         if (auto* m = GameManager::Instance().gameMenusController.get()) m->RequestPause(PauseSource::FocusLoss);

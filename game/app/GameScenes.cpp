@@ -12,6 +12,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/KeepScreenAwake.h"
 #include "game/level/GameAssets.h"
 #include "game/level/LevelObjects.h"
 #include "game/level/LevelTemplates.h"
@@ -148,6 +149,7 @@ void BuildGameScene(eng::Engine& e, const SceneSettings& settings) {
   cam.backgroundColor = {0.45f, 0.72f, 0.96f, 1};
   auto& follow = camera.addComponent<CameraFollowPlayer>();
   follow.followObject = true;
+  camera.addComponent<KeepScreenAwake>();
   buildBackgrounds(e, camera, follow, a);
 
   buildMusic(e, a);

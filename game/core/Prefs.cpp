@@ -4,6 +4,7 @@
 
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StorePath.h"
+#include "game/core/StaticStrings.h"
 
 namespace Prefs {
 namespace {
@@ -20,7 +21,7 @@ void Use(eng::SettingsStore* store) { g_store = store; }
 
 eng::SettingsStore& Store() {
   if (g_store) return *g_store;
-  if (!g_default) g_default = eng::SettingsStore::open(eng::defaultStorePath());
+  if (!g_default) g_default = eng::SettingsStore::open(eng::defaultStorePath(StaticStrings::UserFolder));
   return *g_default;
 }
 

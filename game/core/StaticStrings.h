@@ -15,6 +15,9 @@ struct StaticStrings {
   static constexpr int ProtectLoops = 16;
   static constexpr bool EnableOnScreenControls = true;
   static constexpr int TargetFrameRate = 60;
+  /// The game's folder in the user's data folder: the settings store, the
+  /// gamepad mappings and other user files.
+  static constexpr std::string_view UserFolder = "wobbleton";
   static constexpr int TimeForLevel = 400;
   static constexpr int PlayHurryUpSoundWhenTime = 50;
   static constexpr bool EnableRateDialog = true;

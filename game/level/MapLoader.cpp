@@ -42,7 +42,7 @@ void MapLoader::LoadMap() {
   lastError_.clear();
   TiledMap = std::move(result.map);
   std::string buildError;
-  if (!eng::tilemap::buildTileLayers(engine(), *TiledMap, gameObject(), sortingOrder, cameraSize, buildError)) {
+  if (!eng::tilemap::buildTileLayers(engine(), *TiledMap, gameObject(), sortingOrder, cameraSize, "Physics", buildError)) {
     lastError_ = buildError;
     eng::logError("cannot build the level: ", buildError);
     if (onLoadFailed) onLoadFailed(lastError_);

@@ -61,8 +61,8 @@ TEST_F(AssetsTest, DefaultRootComesFromTheEnvironment) {
 
 TEST_F(AssetsTest, UserDataFolderIsCreated) {
   ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
-  const std::string path = eng::userDataPath();
-  EXPECT_EQ(path, (root_ / "wobbleton").string() + "/") << "beside the settings store";
+  const std::string path = eng::userDataPath("mygame");
+  EXPECT_EQ(path, (root_ / "mygame").string() + "/") << "beside the settings store";
   EXPECT_TRUE(fs::is_directory(path));
 }
 

@@ -42,18 +42,18 @@ struct PathCase {
 TEST(StorePath, FollowsTheEnvironmentInOrder) {
   const PathCase cases[] = {
       {"/tmp/mine.db", "/data", "/home/p", "/tmp/mine.db"},
-      {"", "/data", "/home/p", "/data/wobbleton/settings.db"},
-      {nullptr, "/data/", "/home/p", "/data/wobbleton/settings.db"},
-      {nullptr, "relative/data", "/home/p", "/home/p/.local/share/wobbleton/settings.db"},
-      {nullptr, "", "/home/p", "/home/p/.local/share/wobbleton/settings.db"},
-      {nullptr, nullptr, "", "./wobbleton-settings.db"},
-      {nullptr, nullptr, nullptr, "./wobbleton-settings.db"},
+      {"", "/data", "/home/p", "/data/mygame/settings.db"},
+      {nullptr, "/data/", "/home/p", "/data/mygame/settings.db"},
+      {nullptr, "relative/data", "/home/p", "/home/p/.local/share/mygame/settings.db"},
+      {nullptr, "", "/home/p", "/home/p/.local/share/mygame/settings.db"},
+      {nullptr, nullptr, "", "./mygame-settings.db"},
+      {nullptr, nullptr, nullptr, "./mygame-settings.db"},
   };
   for (const PathCase& c : cases) {
     ScopedEnv store("WOB_STORE", c.store);
     ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(eng::defaultStorePath(), c.expected);
+    EXPECT_EQ(eng::defaultStorePath("mygame"), c.expected);
   }
 }
 

@@ -1,6 +1,7 @@
 // Building a map's tile layers: one drawn layer per visible tile layer,
-// placed by its offset and faded by its opacity, and a "Physics" box for
-// every collision rectangle of every tile, turned with a flipped tile.
+// placed by its offset and faded by its opacity, and a box with the
+// caller's tag for every collision rectangle of every tile, turned with a
+// flipped tile.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,9 +41,10 @@ class TileMapBuilder : public ::testing::Test {
     ASSERT_TRUE(result.map) << result.error;
     map = std::move(*result.map);
     std::string error;
-    ASSERT_TRUE(eng::tilemap::buildTileLayers(engine, map, parent, 3, kTop, error)) << error;
+    ASSERT_TRUE(eng::tilemap::buildTileLayers(engine, map, parent, 3, kTop, kSolidTag, error)) << error;
   }
   static constexpr float kTop = 7.5f;
+  static constexpr const char* kSolidTag = "Walls";  // whatever the game calls its ground
   eng::tmx::MemoryFiles files;
   eng::tmx::Map map;
   eng::Engine engine;
@@ -69,7 +71,7 @@ TEST_F(TileMapBuilder, CollisionRectanglesBecomePhysicsBoxesTurnedWithTheTile) {
   const eng::GameObject& ground = *parent.children()[0];
   ASSERT_EQ(ground.children().size(), 2u) << "only the tile with a shape is solid";
   for (const eng::GameObject* solid : ground.children()) {
-    EXPECT_TRUE(solid->compareTag("Physics"));
+    EXPECT_TRUE(solid->compareTag(kSolidTag));
     EXPECT_EQ(solid->getComponent<eng::BoxCollider2D>()->size, (eng::Vec2{1, 0.5f}));
   }
   const eng::GameObject& plain = *ground.children()[0];
