@@ -77,6 +77,50 @@ void BM_ParseXmlOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseXmlOnly)->Unit(benchmark::kMicrosecond);
 
+// One object with N <properties> blocks of one property each: every block
+// is read once and merged in linear time (the reported complexity is N).
+void BM_RepeatedPropertyBlocks(benchmark::State& state) {
+  const auto blocks = static_cast<int>(state.range(0));
+  std::string text = R"(<map orientation="orthogonal" width="4" height="4" tilewidth="32" tileheight="32">)"
+                     R"(<objectgroup name="o"><object id="1" x="0" y="0">)";
+  for (int i = 0; i < blocks; ++i) text += cat(R"(<properties><property name="p)", i, R"(" value="v"/></properties>)");
+  text += "</object></objectgroup></map>";
+  eng::tmx::MemoryFiles files;
+  eng::tmx::LoadOptions options;
+  options.files = &files;
+  for (auto _ : state) {
+    auto result = eng::tmx::loadMapFromString(text, "data/levels/blocks.tmx", options);
+    if (!result) state.SkipWithError(result.error.c_str());
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetComplexityN(blocks);
+}
+BENCHMARK(BM_RepeatedPropertyBlocks)->RangeMultiplier(4)->Range(1 << 10, 1 << 14)->Complexity()->Unit(benchmark::kMillisecond);
+
+// N objects made from one template with 200 properties: they share its
+// properties, so time and memory grow with N only.
+void BM_TemplateInstances(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  std::string templ = R"(<template><object name="heavy" width="32" height="32"><properties>)";
+  for (int i = 0; i < 200; ++i) templ += cat(R"(<property name="p)", i, R"(" value="a value of some length"/>)");
+  templ += "</properties></object></template>";
+  std::string text = R"(<map orientation="orthogonal" width="4" height="4" tilewidth="32" tileheight="32">)"
+                     R"(<objectgroup name="o">)";
+  for (int i = 0; i < count; ++i) text += cat(R"(<object id=")", i + 1, R"(" template="heavy.tx" x="0" y="0"/>)");
+  text += "</objectgroup></map>";
+  eng::tmx::MemoryFiles files;
+  files.add("data/levels/heavy.tx", templ);
+  eng::tmx::LoadOptions options;
+  options.files = &files;
+  for (auto _ : state) {
+    auto result = eng::tmx::loadMapFromString(text, "data/levels/many.tmx", options);
+    if (!result) state.SkipWithError(result.error.c_str());
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_TemplateInstances)->RangeMultiplier(4)->Range(1 << 10, 1 << 14)->Complexity()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
