@@ -34,6 +34,12 @@ void Input::beginFrame() {
   up_.fill(false);
   pointerPressed_ = false;
   pointerEvents_.clear();
+  wheel_ = {};
+}
+
+void Input::wheel(Vec2 steps, InputDevice from) {
+  wheel_ = wheel_ + steps;
+  lastDevice_ = from;
 }
 
 void Input::press(Key k, InputDevice from) {

@@ -40,6 +40,8 @@ class Input {
   void press(Key k, InputDevice from = InputDevice::Keyboard);
   void release(Key k, InputDevice from = InputDevice::Keyboard);
   void pointer(PointerEvent e, InputDevice from = InputDevice::Mouse);
+  /// A turn of the mouse wheel: x to the right, y away from the player.
+  void wheel(Vec2 steps, InputDevice from = InputDevice::Mouse);
 
   bool key(Key k) const { return held_[index(k)]; }
   bool keyDown(Key k) const { return down_[index(k)]; }
@@ -47,6 +49,8 @@ class Input {
   /// A pointer (mouse button or finger) went down this frame.
   bool pointerPressedThisFrame() const { return pointerPressed_; }
   const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+  /// The wheel's turns this frame (0, 0 without any).
+  Vec2 wheelSteps() const { return wheel_; }
   InputDevice lastDevice() const { return lastDevice_; }
 
  private:
@@ -55,6 +59,7 @@ class Input {
   std::array<bool, kKeys> held_{}, down_{}, up_{};
   bool pointerPressed_ = false;
   std::vector<PointerEvent> pointerEvents_;
+  Vec2 wheel_;
   InputDevice lastDevice_ = InputDevice::None;
 };
 

@@ -49,7 +49,9 @@ std::variant<ScriptedInput::Event, std::string> parseLine(const std::vector<std:
   e.frame = *frame;
   if (w.size() < 2) return std::string("an event is missing after the frame number");
   if (w[1] == "press" || w[1] == "release") {
-    if (w.size() != 3) return cat("\"", w[1], "\" takes one key name");
+    if (w.size() != 3 && !(w.size() == 4 && w[3] == "pad"))
+      return cat("\"", w[1], "\" takes one key name and an optional \"pad\"");
+    e.fromPad = w.size() == 4;
     auto k = keyFromName(w[2]);
     if (!k) return cat("unknown key \"", w[2], "\"");
     e.kind = w[1] == "press" ? Event::Kind::Press : Event::Kind::Release;
@@ -70,6 +72,14 @@ std::variant<ScriptedInput::Event, std::string> parseLine(const std::vector<std:
     e.pointerType = *type;
     e.fraction = {*x, *y};
     e.pointerId = *id;
+    return e;
+  }
+  if (w[1] == "wheel") {
+    auto x = w.size() == 4 ? number<float>(w[2]) : std::nullopt;
+    auto y = w.size() == 4 ? number<float>(w[3]) : std::nullopt;
+    if (!x || !y) return std::string("\"wheel\" takes the steps to the right and away");
+    e.kind = Event::Kind::Wheel;
+    e.fraction = {*x, *y};
     return e;
   }
   return cat("unknown event \"", w[1], "\"");
@@ -123,8 +133,11 @@ void ScriptedInput::apply(std::int64_t frame, Input& input) const {
                                 [](const Event& e, std::int64_t f) { return e.frame < f; });
   for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
     switch (it->kind) {
-      case Event::Kind::Press: input.press(it->key, InputDevice::Keyboard); break;
-      case Event::Kind::Release: input.release(it->key, InputDevice::Keyboard); break;
+      case Event::Kind::Press: input.press(it->key, it->fromPad ? InputDevice::Gamepad : InputDevice::Keyboard); break;
+      case Event::Kind::Release:
+        input.release(it->key, it->fromPad ? InputDevice::Gamepad : InputDevice::Keyboard);
+        break;
+      case Event::Kind::Wheel: input.wheel(it->fraction); break;
       case Event::Kind::Pointer:
         input.pointer({it->pointerType, it->pointerId, {it->fraction.x * screen_.x, it->fraction.y * screen_.y}},
                       InputDevice::Touch);

@@ -8,6 +8,8 @@
 //   400 pointer down 0.12 0.85      (x and y as fractions of the screen)
 //   410 pointer move 0.20 0.85
 //   420 pointer up 0.20 0.85 2      (an optional pointer id, default 1)
+//   500 press Enter pad             (as a gamepad's button)
+//   520 wheel 0 -1                  (steps to the right and away)
 // Key names are those of keyName(). '#' starts a comment; blank lines are
 // allowed. A line that does not parse is reported with its number and
 // skipped; the rest of the script still plays. Keys are fed as the
@@ -26,11 +28,12 @@ class ScriptedInput {
  public:
   struct Event {
     std::int64_t frame = 0;
-    enum class Kind : std::uint8_t { Press, Release, Pointer } kind = Kind::Press;
+    enum class Kind : std::uint8_t { Press, Release, Pointer, Wheel } kind = Kind::Press;
+    bool fromPad = false;  ///< a key event from a gamepad
     Key key = Key::Left;
     PointerEvent::Type pointerType = PointerEvent::Type::Down;
     int pointerId = 1;
-    Vec2 fraction;  ///< pointer position as fractions of the screen, y down
+    Vec2 fraction;  ///< pointer position as fractions of the screen, y down; a wheel's steps
   };
   struct Problem {
     int line;

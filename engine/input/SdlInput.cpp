@@ -55,6 +55,12 @@ bool SdlInput::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: mouseButton(e.button); return true;
     case SDL_MOUSEMOTION: mouseMotion(e.motion); return true;
+    case SDL_MOUSEWHEEL: {
+      // Natural scrolling reports the wheel the other way round.
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      input_.wheel({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+      return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: finger(e.tfinger); return true;

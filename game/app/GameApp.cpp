@@ -1,5 +1,6 @@
 #include "game/app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -25,6 +26,13 @@
 #include "game/level/GameAssets.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/StartGame.h"
+
+namespace {
+long long WallClockMillis() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
 
 int RunGame(const std::vector<std::string>& args, const char*) {
   std::string error;
@@ -119,6 +127,8 @@ int RunGame(const std::vector<std::string>& args, const char*) {
         engine.quit();
       }
       framesRun = frame + 1;
+      // The moment the first frame has been drawn, for measuring the start-up.
+      if (frame == 1) eng::log("first frame drawn at ", WallClockMillis(), " ms");
       if (script) script->apply(frame, engine.input());
     });
     const int runCode = platform.run();

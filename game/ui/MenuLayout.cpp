@@ -17,7 +17,9 @@
 #include "game/ui/StoreLayout.h"
 #include "game/ui/DailyRewardLayout.h"
 #include "game/ui/LevelButton.h"
+#include "engine/render/StateAnimator.h"
 #include "game/ui/LevelSelectWorldView.h"
+#include "game/ui/MenuEffect.h"
 #include "engine/ui/FocusScope.h"
 #include "game/ui/MenuFocus.h"
 #include "game/ui/ScreenFit.h"
@@ -135,6 +137,17 @@ void buildTitleMenu(UiKit& kit, GameObject& safe, StartGame& m) {
   // Below the coin counter and the sound button, so a 4:3 screen has room for it.
   GameObject& title = kit.box("Title", menu, {0.5f, 1}, {0, -100}, {860, 96});
   kit.label(title, "Wobbleton Adventure", 66, UiKit::kGold);
+  // Stars twinkling about the title, each at its own pace.
+  const eng::Vec2 sparkles[] = {{-420, 30}, {-300, -40}, {330, 36}, {430, -30}};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& s = kit.box("Sparkle" + std::to_string(i + 1), title, {0.5f, 0.5f}, sparkles[i], {34, 34});
+    kit.image(s, "ui/star_on").raycastTarget = false;
+    auto& twinkle = s.addComponent<eng::StateAnimator>().addState(MenuEffect::kState);
+    twinkle.scale = {{0, {0.3f, 0.3f, 1}}, {0.5f, {1, 1, 1}}, {1, {0.3f, 0.3f, 1}}};
+    twinkle.alpha = {{0, 0}, {0.5f, 1}, {1, 0}};
+    twinkle.loop = true;
+    s.addComponent<MenuEffect>();
+  }
 
   eng::Handle<StartGame> self = &m;
   const auto call = [self](void (StartGame::*fn)()) {

@@ -8,6 +8,9 @@
 #include "game/ui/StartGame.h"
 
 void WorldSwipe::update() {
+  const eng::Vec2 wheel = engine().input().wheelSteps();
+  if (const float turn = wheel.x != 0 ? wheel.x : -wheel.y; turn != 0)
+    if (StartGame* menu = StartGame::Ins()) menu->SlideWorlds(turn > 0 ? 1 : -1);
   const float width = eng::Canvas::screenSize(engine()).x;
   for (const eng::PointerEvent& e : engine().input().pointerEvents()) {
     if (e.type == eng::PointerEvent::Type::Down) {

@@ -2,7 +2,8 @@
 // WorldSwipe: slides the level select's world pages with a swipe of a
 // finger or a mouse drag across the screen. A press that travels mostly
 // sideways by more than a tenth of the screen's width turns one page in
-// the swipe's direction; a shorter move is left to the buttons.
+// the swipe's direction; a shorter move is left to the buttons. A turn of
+// the mouse wheel (down or to the right: the next world) turns one too.
 #include <map>
 
 #include "engine/core/Behaviour.h"

@@ -108,6 +108,25 @@ TEST(ScriptedInput, AppliesEachFramesEventsInWrittenOrder) {
   EXPECT_FALSE(input.key(Key::Right));
 }
 
+TEST(ScriptedInput, WheelTurnsAndPadPresses) {
+  ScriptedInput s = ScriptedInput::parse(
+      "1 wheel 0 -2\n"
+      "2 press Enter pad\n"
+      "3 wheel 1\n"
+      "3 press Enter joystick\n");
+  EXPECT_EQ(s.problems().size(), 2u);  // a wheel needs both steps; "pad" is the one device word
+  Input input;
+  input.beginFrame();
+  s.apply(1, input);
+  EXPECT_FLOAT_EQ(input.wheelSteps().y, -2);
+  EXPECT_EQ(input.lastDevice(), InputDevice::Mouse);
+  input.beginFrame();
+  EXPECT_FLOAT_EQ(input.wheelSteps().y, 0);  // one frame only
+  s.apply(2, input);
+  EXPECT_TRUE(input.keyDown(Key::Enter));
+  EXPECT_EQ(input.lastDevice(), InputDevice::Gamepad);
+}
+
 // A NUL byte cannot reach a warning: the line is refused, said once, and
 // the message does not echo it.
 TEST(ScriptedInput, ALineWithANulByteIsRefusedWithOneWarning) {

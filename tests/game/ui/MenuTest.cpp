@@ -288,4 +288,33 @@ TEST_F(Menu, RateOpensTheStorePageOfTheGame) {
   StaticStrings::storeLinkPrefix.clear();
 }
 
+TEST_F(Menu, TheMouseWheelTurnsThePages) {
+  StartGame& m = openMenu();
+  m.ShowLevelSelectGUI();
+  const auto turn = [&](eng::Vec2 steps) {
+    scroll(steps);
+    frames(31);
+  };
+  turn({0, -1});  // down: the next world
+  EXPECT_EQ(m.ShownWorldPage(), 1);
+  turn({1, 0});  // to the right: the next one
+  EXPECT_EQ(m.ShownWorldPage(), 2);
+  turn({0, 1});
+  EXPECT_EQ(m.ShownWorldPage(), 1);
+}
+
+TEST_F(Menu, AGamepadAloneReachesALevel) {
+  StartGame& m = openMenu();
+  const auto pad = [&](eng::Key k) { tap(k, eng::InputDevice::Gamepad); };
+  pad(eng::Key::Back);  // the east button closes the daily gift
+  ASSERT_FALSE(shown(m.DailyRewardGUI));
+  pad(eng::Key::Enter);  // the south button presses Play
+  ASSERT_TRUE(shown(m.LevelSelectGUI));
+  frames(1);
+  pad(eng::Key::Enter);  // level 1 has the focus
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 1);
+  frames(1);
+  EXPECT_EQ(gameScenesLoaded, 1);
+}
+
 }  // namespace

@@ -115,11 +115,15 @@ class MenuWorld : public ::testing::Test {
   }
   void frames(int n) { runner->run(n); }
   /// Presses and releases a key over two frames.
-  void tap(eng::Key k) {
-    pending_.push_back([k](eng::Input& in) { in.press(k); });
+  void tap(eng::Key k, eng::InputDevice from = eng::InputDevice::Keyboard) {
+    pending_.push_back([k, from](eng::Input& in) { in.press(k, from); });
     frames(1);
-    pending_.push_back([k](eng::Input& in) { in.release(k); });
+    pending_.push_back([k, from](eng::Input& in) { in.release(k, from); });
     frames(1);
+  }
+  /// A turn of the mouse wheel, in the next frame.
+  void scroll(eng::Vec2 steps) {
+    pending_.push_back([steps](eng::Input& in) { in.wheel(steps); });
   }
   /// A touch event at fractions of the screen, in the next frame.
   void touch(eng::PointerEvent::Type type, float fx, float fy) {
