@@ -60,7 +60,9 @@ void MushroomBonus::TriggerEnter2D(eng::GameObject& other) {
     goRight = !goRight;
     rigid->setVelocity({wasRight ? -velocity : velocity, v.y});
   } else if (other.compareTag("BlockTrigger") && v.y == 0) {
-    const bool toTheRight = gameObject().position().x > other.position().x;
+    // Away from the middle of the bumped block, measured from the mushroom's own middle.
+    const float middle = gameObject().position().x + (coll ? coll->offset.x : 0);
+    const bool toTheRight = middle > other.position().x;
     rigid->setVelocity({toTheRight ? velocity : -velocity, kKickUp});
   }
 }

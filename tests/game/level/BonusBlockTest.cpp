@@ -3,10 +3,14 @@
 
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/enemies/EnemyControllerBase.h"
+#include "game/enemies/EnemyTable.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/level/BlockNearDetector.h"
 #include "game/level/Block_Bonus.h"
 #include "game/level/Block_Bonus_Hidden.h"
 #include "game/level/Coin_Bonus_Block.h"
+#include "game/level/DestroyBlock.h"
 #include "game/level/Diamond_Bonus_Block.h"
 #include "game/level/Flower_Bonus_Block.h"
 #include "game/level/MushroomBonus.h"
@@ -290,6 +294,45 @@ TEST(Blocks, ABumpedBlockKnocksWhatStandsOnItAndOnlyWhileItBumps) {
   b.getComponent<Block_Bonus>()->Collision();
   l.w.frames(20);
   EXPECT_EQ(probe.knocked, 1);
+}
+
+TEST(Blocks, ABumpedBlockKnocksOverTheEnemyStandingOnIt) {
+  BlockLevel l;
+  // A row of three blocks; the worm stands on the middle one.
+  l.block(BlockTemplates::BonusBlock(assets()), 11, -3);
+  eng::GameObject& b = l.block(BlockTemplates::BonusBlock(assets()), 12, -3);
+  l.block(BlockTemplates::BonusBlock(assets()), 13, -3);
+  const EnemyDefinition* worm = EnemyTable::Find("worm");
+  ASSERT_NE(worm, nullptr);
+  eng::GameObject& e = l.engine().instantiate(EnemyTemplates::Enemy(*worm, assets()), {12, -2, 0});
+  auto* enemy = e.getComponent<EnemyControllerBase>();
+  ASSERT_NE(enemy, nullptr);
+  l.w.runner.runSeconds(0.2f);  // in view, standing on the middle block
+  ASSERT_FALSE(enemy->isDead());
+  ASSERT_NEAR(e.position().y, -2, 0.1f);
+  b.getComponent<Block_Bonus>()->Collision();
+  l.w.frames(20);
+  EXPECT_TRUE(enemy->isDead());
+}
+
+TEST(Items, AMushroomOnABumpedBlockIsKickedUpAndAway) {
+  BlockLevel l;
+  for (int i = 0; i < 8; ++i) l.block(BlockTemplates::BreakBlock(assets()), 10.f + i, -3);
+  BonusItemSet items = BlockTemplates::Items(assets());
+  eng::GameObject& m = l.engine().instantiate(items.mushroom, {11, -2 - MushroomBonus::kRise + 0.05f, 0});
+  auto* mushroom = m.getComponent<MushroomBonus>();
+  l.w.runner.runSeconds(1.3f);
+  ASSERT_TRUE(mushroom->started);
+  ASSERT_EQ(mushroom->rigid->velocity().y, 0);  // walking along the row
+  // Bump the brick whose middle is just left of the mushroom's: it goes up and to the right.
+  const float middle = m.position().x + 0.5f;
+  for (auto* b : l.engine().findObjectsOfType<DestroyBlock>()) {
+    const float brickMiddle = b->gameObject().position().x + 0.5f;
+    if (brickMiddle < middle && middle <= brickMiddle + 1) b->Collision();
+  }
+  l.w.frames(3);
+  EXPECT_GT(mushroom->rigid->velocity().y, 5);
+  EXPECT_EQ(mushroom->rigid->velocity().x, mushroom->velocity);
 }
 
 }  // namespace
