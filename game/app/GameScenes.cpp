@@ -20,6 +20,7 @@
 #include "game/player/BackgroundSpriteMove.h"
 #include "game/player/CameraFollowPlayer.h"
 #include "game/player/GameBackground.h"
+#include "game/player/SkyBars.h"
 #include "game/services/GlobalConfig.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/DialogLayouts.h"
@@ -150,6 +151,7 @@ void BuildGameScene(eng::Engine& e, const SceneSettings& settings) {
   auto& follow = camera.addComponent<CameraFollowPlayer>();
   follow.followObject = true;
   camera.addComponent<KeepScreenAwake>();
+  camera.addComponent<SkyBars>().Configure(a);
   buildBackgrounds(e, camera, follow, a);
 
   buildMusic(e, a);
