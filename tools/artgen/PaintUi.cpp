@@ -90,11 +90,19 @@ Image clockIcon(const ArtLibrary& lib) {
   return s.image();
 }
 
+// A shot in flight, not a coin: a small hot ball racing right with its
+// red-orange streaks trailing behind, in the colours of danger.
 Image bulletIcon(const ArtLibrary& lib) {
   Sketch s(lib, "ui", 20, 20);
-  s.ball(10, 10, 7, 7, "gGyY");
-  s.clip([&](Image& img) { line(img, 6, 13, 14, 7, s.c('Y')); });
-  s.poly({{2, 9}, {5, 8}, {5, 12}}, 'y', false);
+  s.layer([&](Image& img) {
+    line(img, 1, 7, 8, 7, s.c('m'));
+    line(img, 0, 10, 9, 10, s.c('M'));
+    line(img, 2, 13, 8, 13, s.c('m'));
+    line(img, 4, 9, 10, 9, s.c('l'));
+    line(img, 4, 11, 10, 11, s.c('l'));
+  });
+  s.ball(13, 10, 5.5f, 5.5f, "mMlY");
+  s.clip([&](Image& img) { img.fillRect(14, 7, 2, 2, s.c('Y')); });
   return s.image();
 }
 

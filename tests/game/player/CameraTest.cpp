@@ -53,6 +53,7 @@ TEST(Camera, FixedNineteenByElevenViewStartsAtTheMapsLeftEdge) {
   EXPECT_TRUE(cam->hasCustomProjection());
   EXPECT_NEAR(cam->view().right - cam->view().left, 17.2727f, 1e-3);
   EXPECT_EQ(GameManager::Instance().mapBoundsMin, 0);
+  EXPECT_NEAR(w.cameraX(), 17.2727f / 2, 1e-3) << "the view's left edge on the map's";
 }
 
 struct ClampCase {
@@ -186,6 +187,14 @@ TEST(Background, TilesLeapfrogToStayUnderTheCamera) {
   runner.run(1);
   EXPECT_LT(std::min(a.position().x, b.position().x), -1 + 10);
   EXPECT_NEAR(std::abs(a.position().x - b.position().x), 10 - 0.0625f, 1e-4);
+
+  // A bonus room or a checkpoint re-skins the layer: every tile shows the new picture by the next frame.
+  static eng::Sprite room;
+  room.rect = art.rect;
+  back.back1 = &room;
+  runner.run(1);
+  EXPECT_EQ(a.getComponent<eng::SpriteRenderer>()->sprite, &room);
+  EXPECT_EQ(b.getComponent<eng::SpriteRenderer>()->sprite, &room);
 }
 
 }  // namespace

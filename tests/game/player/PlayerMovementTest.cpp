@@ -135,6 +135,16 @@ TEST(PlayerMovement, WalkingAndRunningSpeedsAndTurning) {
   EXPECT_FLOAT_EQ(p.GetXVelocity(), 0);
 }
 
+// Records the player's speed as the physics step receives it: its
+// fixedUpdate runs after the player's, before the world steps.
+struct SpeedIntoTheStep : eng::Behaviour {
+  eng::Rigidbody2D* body = nullptr;
+  std::vector<float> seen;
+  void fixedUpdate() override {
+    if (body) seen.push_back(body->velocity().x);
+  }
+};
+
 TEST(PlayerMovement, StalledAgainstAWallTheSpeedIsPushedAgainWithinAStep) {
   TestWorld w;
   w.solid(9, TestWorld::kGroundTop + 3, 1, 3);
@@ -142,10 +152,12 @@ TEST(PlayerMovement, StalledAgainstAWallTheSpeedIsPushedAgainWithinAStep) {
   w.tap(Key::Right);
   w.frames(40);
   EXPECT_LT(p.gameObject().position().x, 9.f);
-  for (int i = 0; i < 5; ++i) {
-    w.frames(1);
-    EXPECT_GE(p.GetXVelocity(), 0);
-  }
+  EXPECT_NEAR(p.GetXVelocity(), 0, 1e-3) << "the wall stops the body at every step";
+  auto& probe = w.engine.createObject("Probe").addComponent<SpeedIntoTheStep>();
+  probe.body = p.rigid;
+  w.frames(5);
+  ASSERT_GE(probe.seen.size(), 4u);
+  for (float v : probe.seen) EXPECT_FLOAT_EQ(v, p.moveVelocity) << "each step starts at the walking speed again";
   EXPECT_TRUE(p.walkActivated);
 }
 

@@ -168,6 +168,8 @@ TEST_P(Death, StopsEverythingAndShowsTheScreenForTheTimeLeft) {
   w.runner.runSeconds(1.1f);
   p.time = c.time;
   p.Die(c.addForce);
+  // At once, also with no time left (a count at 0 would only end the timer itself).
+  EXPECT_FALSE(p.isInvoking("CountDown")) << "the timer stopped";
   EXPECT_TRUE(p.isDead);
   EXPECT_EQ(p.lifes, 0);
   EXPECT_EQ(Prefs::GetString(StaticStrings::PrefsPlayerState, "x"), "");
