@@ -200,14 +200,14 @@ struct StoreFile::Attempt {
   }
 };
 
-StoreFile::Attempt StoreFile::attach(const std::string& path, StoreEntries& entries) {
+StoreFile::Attempt StoreFile::attach(const std::string& path, StoreEntries& entries, int busyTimeoutMs) {
   Attempt a;
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   a.db.reset(raw);
   if (rc != SQLITE_OK) return a.fail(rc);
   sqlite3* db = a.db.get();
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, busyTimeoutMs);
 
   bool fresh = false;
   StoreFault fault = StoreFault::None;
@@ -280,7 +280,7 @@ OpenedStore StoreFile::open(const std::string& path) {
   if (!parent.empty()) fs::create_directories(parent, ignored);  // a failure shows at the open
   const bool existed = fs::exists(fs::symlink_status(path, ignored));
 
-  Attempt first = attach(path, opened.entries);
+  Attempt first = attach(path, opened.entries, kBusyTimeoutMs);
   if (first.usable()) {
     opened.file.reset(new StoreFile(path, std::move(first.db), std::move(first.upsert)));
     return opened;
@@ -344,7 +344,7 @@ OpenedStore StoreFile::open(const std::string& path) {
   }
 
   StoreEntries none;
-  Attempt fresh = attach(path, none);
+  Attempt fresh = attach(path, none, kBusyTimeoutMs);
   if (!fresh.usable()) {
     opened.problem = fresh.problem;
     opened.retry = true;
@@ -359,9 +359,12 @@ OpenedStore StoreFile::open(const std::string& path) {
 std::unique_ptr<StoreFile> StoreFile::reopen(const std::string& path, StoreEntries& entries) {
   std::error_code ignored;
   if (!fs::is_regular_file(path, ignored) && fs::exists(fs::symlink_status(path, ignored))) return nullptr;
+  // Tried from a save in the middle of play: a file another program holds
+  // must not make the game wait, so no busy wait here.
   StoreEntries read;
-  Attempt a = attach(path, read);
+  Attempt a = attach(path, read, 0);
   if (!a.usable()) return nullptr;
+  sqlite3_busy_timeout(a.db.get(), kBusyTimeoutMs);
   entries = std::move(read);
   return std::unique_ptr<StoreFile>(new StoreFile(path, std::move(a.db), std::move(a.upsert)));
 }

@@ -56,7 +56,7 @@ class StoreFile {
   struct Attempt;
 
   StoreFile(std::string path, Db db, Statement upsert);
-  static Attempt attach(const std::string& path, StoreEntries& entries);
+  static Attempt attach(const std::string& path, StoreEntries& entries, int busyTimeoutMs);
   static Attempt readOnly(const std::string& path, StoreEntries& entries);
 
   std::string path_;

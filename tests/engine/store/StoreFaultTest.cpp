@@ -1,5 +1,7 @@
 // A disk that is full or read-only at start-up: the store keeps the file
 // where it is, keeps its values, says so once, and saves once it can.
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -110,6 +112,35 @@ TEST_F(StoreTest, AWriteThatFailsMidRunStaysPendingAndIsNamed) {
   EXPECT_TRUE(store->saving());
   store.reset();
   EXPECT_EQ(SettingsStore::open(path)->getInt("COINS"), 2);
+}
+
+// A store another program holds at start-up runs in memory; once the file
+// is free, the next save writes there and the keys this run never touched
+// take the file's values.
+TEST_F(StoreTest, AStoreHeldByAnotherProgramIsUsedOnceItIsFree) {
+  const std::string path = file();
+  writeProgress(path);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  logLines_.clear();
+  auto store = SettingsStore::open(path);
+  EXPECT_FALSE(store->saving());
+  ASSERT_EQ(logLines_.size(), 1u);
+  EXPECT_NE(logLines_[0].find("in use by another program"), std::string::npos) << logLines_[0];
+  store->setInt("COINS", 20);
+  EXPECT_FALSE(store->save());
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->save());
+  EXPECT_EQ(store->getInt("MAX_UNLOCKED_LVL"), 4);
+  store.reset();
+  auto reopened = SettingsStore::open(path);
+  EXPECT_EQ(reopened->getInt("COINS"), 20);
+  EXPECT_EQ(reopened->getString("PLAYER_STATE"), "2;4");
+  EXPECT_TRUE(movedAside().empty());
 }
 
 }  // namespace
