@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/level/GameAssets.h"
 #include "game/ui/AnimateStartGame.h"
+#include "game/ui/DeferredPlay.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/HudLayout.h"
 #include "game/ui/MenuLayout.h"
@@ -50,7 +51,7 @@ void BuildMenuScene(eng::Engine& e, const GameAssets& assets) {
   source.setClip(assets.music("MenuMusic"));
   source.setLoop(true);
   source.setVolume(0.7f);
-  source.play();
+  music.addComponent<DeferredPlay>();
 
   StartGame& menu = e.createObject("StartGame").addComponent<StartGame>();
   BuildMainMenu(kit, menu);

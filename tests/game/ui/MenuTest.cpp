@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -315,6 +316,17 @@ TEST_F(Menu, AGamepadAloneReachesALevel) {
   EXPECT_EQ(GameManager::Instance().CurrentLevel, 1);
   frames(1);
   EXPECT_EQ(gameScenesLoaded, 1);
+}
+
+TEST_F(Menu, TheMenuMusicStartsOnceTheFirstFrameIsDrawnAndStopsForALevel) {
+  engine->loadScene("MenuScene");
+  frames(1);
+  auto* music = engine->find("MenuController")->getComponent<eng::AudioSource>();
+  EXPECT_FALSE(music->isPlaying());  // the sound device is not opened before the first picture
+  frames(2);
+  EXPECT_TRUE(music->isPlaying());
+  button(*engine, 1).LoadLevel();
+  EXPECT_FALSE(music->isPlaying());
 }
 
 }  // namespace
