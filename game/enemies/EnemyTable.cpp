@@ -88,7 +88,8 @@ const std::array kRows{
   EnemyDefinition{"sea_fish", "", &L::seaFishPrefab,        "SeaFish",      "enemy/seafish",  K::Fish,         kSmall,        false, 100, [] { EnemyTuning t = walker(2.0f); t.kinematic = true; return t; }()},
   EnemyDefinition{"ffish",    "", &L::flyingFishPrefab,     "FlyingFish",   "enemy/ffish",    K::FlyingFish,   kSmall,        false, 100, mover(walker(0))},
   EnemyDefinition{"octopus",  "", &L::octopusPrefab,        "Octopus",      "enemy/octopus",  K::Octopus,      {0.8f, 0.9f},  false, 100, [] { EnemyTuning t = walker(0); t.meetsEnemies = false; return t; }()},
-  EnemyDefinition{"cactus",   "", &L::cactusPrefab,         "Cactus",       "enemy/cactus",   K::Cactus,       {0.8f, 1.6f},  true,  100, spiky(mover(walker(0)))},
+  // A cactus is placed in the cell above its pipe and hides inside it, behind the pipe's tiles.
+  EnemyDefinition{"cactus",   "", &L::cactusPrefab,         "Cactus",       "enemy/cactus",   K::Cactus,       {0.8f, 1.6f},  true,  100, [] { EnemyTuning t = spiky(mover(walker(0))); t.adjustY = -1.6f; t.behindTiles = true; return t; }()},
   EnemyDefinition{"chain",    "", &L::chainPrefab,          "Chain",        "enemy/chain",    K::Chain,        {0.45f, 0.45f}, false,  0, hazard()},
   EnemyDefinition{"chain2",   "", &L::chainLongPrefab,      "ChainLong",    "enemy/chain",    K::Chain,        {0.45f, 0.45f}, false,  0, hazard()},
   EnemyDefinition{"fireball", "", &L::fireballPrefab,       "Fireball",     "enemy/fireball", K::Fireball,     {0.6f, 0.8f},  false,   0, hazard()},
@@ -97,12 +98,12 @@ const std::array kRows{
   // Bosses: "skeleton" with property "2" naming which one. One bullet takes one life.
   EnemyDefinition{"skeleton", "1", &L::boss1Prefab, "Boss1", "boss/boss1", K::Boss,         kBoss, true, 7000, boss(2.5f, 3)},
   EnemyDefinition{"skeleton", "2", &L::boss2Prefab, "Boss2", "boss/boss2", K::JumpingBoss,  kBoss, true, 7000, boss(0, 4)},
-  EnemyDefinition{"skeleton", "3", &L::boss3Prefab, "Boss3", "boss/boss3", K::Boss,         kBoss, true, 7000, shooter(boss(2.0f, 4), P::CannonBall, 2, {-1.2f, 1.0f})},
+  EnemyDefinition{"skeleton", "3", &L::boss3Prefab, "Boss3", "boss/boss3", K::Boss,         kBoss, true, 7000, shooter(boss(2.0f, 4), P::CannonBall, 2, {-0.4f, 0.1f})},
   EnemyDefinition{"skeleton", "4", &L::boss4Prefab, "Boss4", "boss/boss4", K::Boss,         kBoss, true, 7000, boss(4.0f, 5)},
-  EnemyDefinition{"skeleton", "5", &L::boss5Prefab, "Boss5", "boss/boss5", K::Boss,         kBoss, true, 7000, shooter(boss(2.0f, 5), P::Stone, 2, {0, 2.2f}, 2)},
+  EnemyDefinition{"skeleton", "5", &L::boss5Prefab, "Boss5", "boss/boss5", K::Boss,         kBoss, true, 7000, shooter(boss(2.0f, 5), P::CannonBall, 2, {-0.4f, 0.2f}, 2)},
   EnemyDefinition{"skeleton", "6", &L::boss6Prefab, "Boss6", "boss/boss6", K::SwoopingBoss, kBoss, false, 7000, [] { EnemyTuning t = boss(0, 5); t.kinematic = true; return t; }()},
-  EnemyDefinition{"skeleton", "7", &L::boss7Prefab, "Boss7", "boss/boss7", K::Boss,         kBoss, true, 7000, shooter(boss(2.5f, 6), P::Ghost, 2, {-1.0f, 3.0f})},
-  EnemyDefinition{"skeleton", "8", &L::boss8Prefab, "Boss8", "boss/boss8", K::Boss,         kBoss, true, 7000, shooter(boss(3.0f, 8), P::CannonBall, 1, {-1.2f, 1.0f}, 2), true},
+  EnemyDefinition{"skeleton", "7", &L::boss7Prefab, "Boss7", "boss/boss7", K::Boss,         kBoss, true, 7000, shooter(boss(2.5f, 6), P::Ghost, 2, {-0.5f, 3.0f})},
+  EnemyDefinition{"skeleton", "8", &L::boss8Prefab, "Boss8", "boss/boss8", K::Boss,         kBoss, true, 7000, shooter(boss(3.0f, 8), P::CannonBall, 1, {-0.4f, 0.4f}, 2), true},
 };
 // clang-format on
 

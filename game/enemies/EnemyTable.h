@@ -50,6 +50,8 @@ struct EnemyTuning {
   bool shell = false;      ///< stops as a shell at 1 life, can be kicked into sliding
   bool meetsEnemies = true; ///< turns at other enemies; shells knock it over
   float frameSeconds = 0.18f;
+  float adjustY = 0;        ///< added to the placed height by the level builder
+  bool behindTiles = false; ///< drawn behind the level's tiles (a cactus hides in its pipe)
   // shooting
   EnemyProjectile projectile = EnemyProjectile::None;
   int shotEveryLoopCount = -1;

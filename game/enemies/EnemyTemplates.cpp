@@ -50,6 +50,8 @@ using eng::Vec3;
 
 /// Sorting orders: enemies between level objects and the player; bullets and sparks in front.
 constexpr int kOrderEnemies = 5;
+/// Below the level's tile layers (drawn at −10).
+constexpr int kOrderBehindTiles = -11;
 constexpr int kOrderShots = 12;
 constexpr int kOrderSparks = 16;
 /// Links of a chain: half a unit apart, counted from the pivot.
@@ -137,6 +139,7 @@ void applyTuning(EnemyControllerBase& b, const EnemyTuning& t) {
   b.shotEveryLoopCount = t.shotEveryLoopCount;
   b.shotCount = t.shotCount;
   b.spawnBulletAtPosition = t.shotFrom;
+  b.adjustYPos = t.adjustY;
 }
 
 std::string folder(std::string_view look) { return std::string(look) + "/"; }
@@ -232,9 +235,9 @@ void addKind(GameObject& root, const EnemyDefinition& row, const GameAssets& a, 
       thread.drawMode = eng::SpriteRenderer::DrawMode::Sliced;
       thread.size = {0.25f, kWebLength};
       thread.sortingOrder = kOrderEnemies - 1;
-      // The thread is drawn from its centre: lift it so it hangs from above.
-      web.setLocalPosition({0.5f, -0.2f + kWebLength / 2, 0});
-      addBox(web, {0.3f, kWebLength}, {0, 0}, true);
+      // The thread is drawn up from its foot, the spider's middle.
+      web.setLocalPosition({0.5f, -0.5f, 0});
+      addBox(web, {0.3f, kWebLength}, {0, kWebLength / 2}, true);
       web.addComponent<EnemySpiderWeb>().mainSpider = root;
       root.addComponent<EnemySpider>().spiderWeb = web;
       break;
@@ -243,7 +246,8 @@ void addKind(GameObject& root, const EnemyDefinition& row, const GameAssets& a, 
       root.addComponent<EnemyFlyingFish>();
       break;
     case EnemyKind::Cactus:
-      root.addComponent<EnemyCactus>();
+      // Rises its own height out of its pipe, and a little more.
+      root.addComponent<EnemyCactus>().moveYDistance = row.box.y + 0.2f;
       break;
     case EnemyKind::JumpingBoss: {
       auto& b2 = root.addComponent<EnemyBoss2>();
@@ -307,6 +311,8 @@ eng::Template Enemy(const EnemyDefinition& row, const GameAssets& a) {
               anim.frames = a.frames(f + "up");
               anim.secondsPerFrame = 0.1f;
             }
+            if (row.tuning.behindTiles)
+              root.find("Sprite")->getComponent<eng::SpriteRenderer>()->sortingOrder = kOrderBehindTiles;
             addKind(root, row, a, base);
           }};
 }

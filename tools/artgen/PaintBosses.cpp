@@ -236,6 +236,26 @@ void addBoss(const ArtLibrary& lib, SpriteBook& book, int n, const char* pal, co
   book.add(base + "die_3", poof(lib, pal, w, h), 0.5f, pivotY);
 }
 
+// Shot frames: the walk pose with a shot gathering in front of the mouth,
+// growing over three frames, so the player sees a throw coming.
+void addShotFrames(const ArtLibrary& lib, SpriteBook& book, int n, const char* pal, const BossPainter& p,
+                   float mouthX, float mouthY) {
+  std::string base = "boss/boss" + std::to_string(n) + "/";
+  for (int i = 0; i < 3; ++i) {
+    const float r = 3.0f + 2.5f * static_cast<float>(i);
+    BossPainter charged = [&p, r, mouthX, mouthY, i](Sketch& s, const Look& l) {
+      p(s, l);
+      s.layer([&](Image& img) {
+        fillEllipse(img, mouthX, mouthY, r + 1.5f, r + 1.5f, Rgba{255, 120, 40, 255});
+        fillEllipse(img, mouthX, mouthY, r, r, Rgba{255, 214, 90, 255});
+        fillEllipse(img, mouthX - r * 0.3f, mouthY - r * 0.3f, r * 0.4f, r * 0.4f, Rgba{255, 250, 220, 255});
+      });
+      (void)i;
+    };
+    book.add(base + "shot_" + std::to_string(i), paint(lib, pal, S, S, charged, {1, false, i % 2}), 0.5f, 0.0f);
+  }
+}
+
 }  // namespace
 
 void paintBosses(const ArtLibrary& lib, SpriteBook& book) {
@@ -249,6 +269,11 @@ void paintBosses(const ArtLibrary& lib, SpriteBook& book) {
   addBoss(lib, book, 6, "bat", bat, S, S, 0.5f);
   addBoss(lib, book, 7, "metal", ironShell);
   addBoss(lib, book, 8, "shadow", shadowKing);
+  // The bosses that throw things telegraph each throw.
+  addShotFrames(lib, book, 3, "crab", bigCrab, 10, 44);
+  addShotFrames(lib, book, 5, "golem", golem, 12, 40);
+  addShotFrames(lib, book, 7, "metal", ironShell, 12, 40);
+  addShotFrames(lib, book, 8, "shadow", shadowKing, 10, 36);
 }
 
 }  // namespace art

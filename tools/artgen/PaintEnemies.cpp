@@ -202,6 +202,15 @@ Image vbird(const ArtLibrary& lib, int frame, bool dead) {
   return s.image();
 }
 
+// The vertical bird's drop: its belly glows while a stone gathers under it.
+Image vbirdShot(const ArtLibrary& lib, int frame) {
+  Image img = vbird(lib, frame % 2, false);
+  const float r = 1.5f + 1.2f * static_cast<float>(frame);
+  fillEllipse(img, 16, 24, r + 1, r + 1, Rgba{120, 90, 60, 255});
+  fillEllipse(img, 16, 24, r, r, Rgba{190, 160, 120, 255});
+  return img;
+}
+
 // ---- bee: striped yellow ball with quick glassy wings ---------------------
 Image bee(const ArtLibrary& lib, int frame, bool dead) {
   Sketch s(lib, "bee", 32, 28);
@@ -555,6 +564,7 @@ void paintEnemies(const ArtLibrary& lib, SpriteBook& book) {
   addSet(book, "enemy/bird/die", {bird(lib, "bird", 1, true)}, 0.5f, 0.5f);
   addSet(book, "enemy/vbird/walk", frames(2, [&](int i) { return vbird(lib, i, false); }), 0.5f, 0.5f);
   addSet(book, "enemy/vbird/die", {vbird(lib, 1, true)}, 0.5f, 0.5f);
+  addSet(book, "enemy/vbird/shot", frames(3, [&](int i) { return vbirdShot(lib, i); }), 0.5f, 0.5f);
   addSet(book, "enemy/bee/walk", frames(2, [&](int i) { return bee(lib, i, false); }), 0.5f, 0.5f);
   addSet(book, "enemy/bee/die", {bee(lib, 0, true)}, 0.5f, 0.5f);
   addSet(book, "enemy/hedgehog/walk", frames(2, [&](int i) { return hedgehog(lib, i, false); }));

@@ -59,7 +59,8 @@ TEST(EnemyCactus, StaysInItsPipeWhileThePlayerIsNearAndRisesWhenThePlayerIsAway)
     if (near) {
       EXPECT_FLOAT_EQ(highest, y0) << "the player stands within 3 units";
     } else {
-      EXPECT_NEAR(highest, y0 + 5, 0.05f) << "rose its full height";
+      const float rise = cactus.gameObject().getComponent<EnemyCactus>()->moveYDistance;
+      EXPECT_NEAR(highest, y0 + rise, 0.05f) << "rose its full height";
     }
   }
 }
