@@ -28,6 +28,9 @@ RUN = "150 press Right\n230 press Space\n262 release Space\n290 press Space\n330
 OLD = {"COINS": 7, "MAX_UNLOCKED_LVL": 4, "PLAYER_STATE": "2;3", "POINTS4": 100, "STARS4": 1}
 FINISH_KEYS = ["COINS", "MAX_UNLOCKED_LVL", "PLAYER_STATE", "POINTS4", "STARS4", "UNLOCKED_LEVELS5"]
 APPLICATION_ID = 0x576F6231
+# The player's size level after the finish (it starts big from the old
+# result) and the level it was reached in.
+NEW_STATE = re.compile(r"^[123];4$")
 
 
 def write_old_store(path):
@@ -51,7 +54,10 @@ def read_store(path):
         db.close()
 
 
-def one_round(game, folder, delay):
+FINISHED = re.compile(r"level 4 finished: score (\d+), (\d) stars, coins (\d+); saved")
+
+
+def start_round(game, folder):
     store, log, script = (os.path.join(folder, n) for n in ("settings.db", "log.txt", "run.txt"))
     for suffix in ("", "-wal", "-shm"):
         if os.path.exists(store + suffix):
@@ -65,12 +71,34 @@ def one_round(game, folder, delay):
     child = subprocess.Popen([game, "--level", "4", "--headless", "--frames", "100000000", "--store", store,
                               "--input", script, "--log", log], env=env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return child, store, log
+
+
+def log_text(log):
+    return open(log).read() if os.path.exists(log) else ""
+
+
+def time_to_finish(game, folder):
+    """Seconds from the start until the finish is logged, or None."""
+    child, _, log = start_round(game, folder)
+    start = time.monotonic()
+    try:
+        while time.monotonic() - start < 60:
+            if FINISHED.search(log_text(log)):
+                return time.monotonic() - start
+            time.sleep(0.002)
+        return None
+    finally:
+        child.send_signal(signal.SIGKILL)
+        child.wait()
+
+
+def one_round(game, folder, delay):
+    child, store, log = start_round(game, folder)
     time.sleep(delay)
     child.send_signal(signal.SIGKILL)
     child.wait()
-    text = open(log).read() if os.path.exists(log) else ""
-    committed = re.search(r"level 4 finished: score (\d+), (\d) stars, coins (\d+); saved", text)
-    return committed, read_store(store)
+    return FINISHED.search(log_text(log)), read_store(store)
 
 
 def main():
@@ -85,18 +113,14 @@ def main():
     rng = random.Random(a.seed)
 
     with tempfile.TemporaryDirectory(prefix="wob-killloop-") as folder:
-        # How long a whole finish takes here, to spread the kills around it.
-        one_round(game, folder, 0)  # warms the file cache
-        finish = None
-        for _ in range(3):
-            start = time.monotonic()
-            child_committed, _ = one_round(game, folder, 8.0)
-            if child_committed:
-                finish = time.monotonic() - start
-                break
-        if finish is None:
+        # How long the run takes to the finish here, to spread the kills
+        # evenly before and after it.
+        time_to_finish(game, folder)  # warms the file cache
+        times = [t for t in (time_to_finish(game, folder) for _ in range(3)) if t is not None]
+        if not times:
             sys.exit("killloop: the scripted run never finished the level")
-        spread = finish * 1.6
+        finish = sorted(times)[len(times) // 2]
+        spread = finish * 2
 
         lost = mixed = damaged = finished = 0
         for i in range(a.rounds):
@@ -110,15 +134,16 @@ def main():
             if committed:
                 finished += 1
                 score, stars, coins = (int(g) for g in committed.groups())
-                new = {"COINS": coins, "MAX_UNLOCKED_LVL": 5, "PLAYER_STATE": "1;4",
+                new = {"COINS": coins, "MAX_UNLOCKED_LVL": 5, "PLAYER_STATE": got["PLAYER_STATE"],
                        "POINTS4": score if score > 100 else 100,
                        "STARS4": stars if score > 100 else 1, "UNLOCKED_LEVELS5": 1}
                 lost += sum(1 for k in FINISH_KEYS if got[k] != new[k])
+                lost += 0 if NEW_STATE.match(str(got["PLAYER_STATE"])) else 1
             elif got != old:
                 # Killed before the finish was logged: the old result whole, or
                 # the new one whole (saved, killed before the log line).
                 whole_new = got["UNLOCKED_LEVELS5"] == 1 and got["MAX_UNLOCKED_LVL"] == 5 and \
-                    got["PLAYER_STATE"] == "1;4"
+                    NEW_STATE.match(str(got["PLAYER_STATE"])) is not None and got["POINTS4"] > 100
                 if not whole_new:
                     mixed += 1
         print(f"killloop: {a.rounds} rounds, finish after {finish:.2f} s, kills spread over {spread:.2f} s")
