@@ -203,6 +203,7 @@ void Engine::objectDeactivated(GameObject& obj) {
 void Engine::frame(float realDeltaSeconds) {
   if (realDeltaSeconds < 0) realDeltaSeconds = 0;
   drawOffsets_.clear();
+  drawOffsetIndex_.clear();
   time_.frameCount += 1;
   time_.unscaledDeltaTime = realDeltaSeconds;
   time_.realtimeSinceStartup += realDeltaSeconds;
@@ -255,19 +256,20 @@ void Engine::render() {
   restoreDrawOffsets();
 }
 
-void Engine::setDrawOffset(GameObject& obj, Vec3 offset) {
-  for (DrawOffset& d : drawOffsets_)
-    if (d.object.get() == &obj) {
-      d.offset = offset;
-      return;
-    }
-  drawOffsets_.push_back({Handle<GameObject>(obj), offset, {}});
+void Engine::setDrawOffset(GameObject& obj, Vec3 offset, float turnDegrees) {
+  const auto [it, added] = drawOffsetIndex_.try_emplace(obj.id(), drawOffsets_.size());
+  if (!added) {
+    drawOffsets_[it->second].offset = offset;
+    drawOffsets_[it->second].turn = turnDegrees;
+    return;
+  }
+  drawOffsets_.push_back({Handle<GameObject>(obj), offset, turnDegrees, {}, {}});
 }
 
 Vec3 Engine::drawOffset(const GameObject& obj) const {
-  for (const DrawOffset& d : drawOffsets_)
-    if (d.object.get() == &obj) return d.offset;
-  return {};
+  const auto it = drawOffsetIndex_.find(obj.id());
+  if (it == drawOffsetIndex_.end() || !drawOffsets_[it->second].object) return {};
+  return drawOffsets_[it->second].offset;
 }
 
 // Objects are moved without counting as a move of game code (physics and
@@ -276,6 +278,7 @@ Vec3 Engine::drawOffset(const GameObject& obj) const {
 void Engine::applyDrawOffsets() {
   if (drawOffsets_.empty()) return;
   std::vector<Vec3> localDeltas(drawOffsets_.size());
+  std::vector<Quat> localTurned(drawOffsets_.size());
   for (std::size_t i = 0; i < drawOffsets_.size(); ++i) {
     GameObject* o = drawOffsets_[i].object.get();
     if (!o) continue;
@@ -293,12 +296,20 @@ void Engine::applyDrawOffsets() {
     } else {
       localDeltas[i] = world;
     }
+    localTurned[i] = o->localRotation_;
+    if (const float turn = drawOffsets_[i].turn; turn != 0) {
+      const Quat turned = Quat::fromEulerZ(turn) * o->rotation();
+      const GameObject* p = o->parent();
+      localTurned[i] = p ? p->rotation().conjugate() * turned : turned;
+    }
   }
   for (std::size_t i = 0; i < drawOffsets_.size(); ++i) {
     GameObject* o = drawOffsets_[i].object.get();
     if (!o) continue;
     drawOffsets_[i].savedLocal = o->localPosition_;
+    drawOffsets_[i].savedRotation = o->localRotation_;
     o->localPosition_ = o->localPosition_ + localDeltas[i];
+    o->localRotation_ = localTurned[i];
   }
   drawOffsetsApplied_ = true;
 }
@@ -307,7 +318,10 @@ void Engine::restoreDrawOffsets() {
   if (!drawOffsetsApplied_) return;
   drawOffsetsApplied_ = false;
   for (auto it = drawOffsets_.rbegin(); it != drawOffsets_.rend(); ++it)
-    if (GameObject* o = it->object.get()) o->localPosition_ = it->savedLocal;
+    if (GameObject* o = it->object.get()) {
+      o->localPosition_ = it->savedLocal;
+      o->localRotation_ = it->savedRotation;
+    }
 }
 
 void Engine::runPendingStarts() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -121,7 +122,9 @@ class Engine {
   /// an ancestor is part of it, not added to it. Moving bodies are drawn
   /// between their last two physics poses this way, and a camera following
   /// one with them. Offsets are forgotten at the start of every frame.
-  void setDrawOffset(GameObject& obj, Vec3 offset);
+  /// `turnDegrees` turns it about z on the spot as well (not carried to
+  /// what hangs below a turned object's own turn).
+  void setDrawOffset(GameObject& obj, Vec3 offset, float turnDegrees = 0);
   /// The offset asked for this object so far in this frame (zero if none).
   Vec3 drawOffset(const GameObject& obj) const;
   /// Set by the game to end the run (the window's close button does it too).
@@ -159,7 +162,9 @@ class Engine {
   struct DrawOffset {
     Handle<GameObject> object;
     Vec3 offset;
-    Vec3 savedLocal;  ///< the object's local position while drawn moved
+    float turn = 0;  ///< degrees about z
+    Vec3 savedLocal;  ///< the object's local pose while drawn moved
+    Quat savedRotation;
   };
   struct PendingScene {
     std::string name;
@@ -230,6 +235,7 @@ class Engine {
   std::vector<PendingScene> pendingScenes_;
 
   std::vector<DrawOffset> drawOffsets_;
+  std::unordered_map<std::uint64_t, std::size_t> drawOffsetIndex_;  ///< by object id
   bool drawOffsetsApplied_ = false;
 
   std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> systems_;

@@ -54,6 +54,8 @@ struct Quat {
   static Quat fromEuler(float xDeg, float yDeg, float zDeg);
   constexpr bool operator==(const Quat&) const = default;
   Quat operator*(const Quat& o) const;
+  /// The opposite turn (the inverse of a unit quaternion).
+  constexpr Quat conjugate() const { return {-x, -y, -z, w}; }
   Vec3 rotate(Vec3 v) const;
   /// Angle about z in degrees, for a rotation that turns only about z
   /// (or the half turn about y combined with one).

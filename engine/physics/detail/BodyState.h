@@ -45,6 +45,8 @@ struct BodyState {
   // Where the object was after the last two steps, for drawing between
   // them. A teleport starts the pair afresh, so no move is drawn across it.
   Vec2 drawFrom, drawTo;
+  float drawAngleFrom = 0, drawAngleTo = 0;  ///< radians, the body's own angle
+  Quat drawRotation;                         ///< the object's rotation at the last step
   bool drawKnown = false;
   bool drawJumped = false;  ///< teleported in this step: drawFrom is the new place
 };

@@ -383,10 +383,16 @@ void PhysicsWorld::recordDrawPoses() {
       s.drawKnown = false;
       continue;
     }
-    const Vec2 now = rb->gameObject().position().xy();
+    const GameObject& o = rb->gameObject();
+    const Vec2 now = o.position().xy();
+    const float angle = s.body->GetAngle();
+    if (!s.drawKnown || s.drawJumped) s.drawAngleFrom = angle;
+    else s.drawAngleFrom = s.drawAngleTo;
     if (!s.drawKnown) s.drawFrom = now;
     else if (!s.drawJumped) s.drawFrom = s.drawTo;
     s.drawTo = now;
+    s.drawAngleTo = angle;
+    s.drawRotation = o.rotation();
     s.drawKnown = true;
     s.drawJumped = false;
   }
@@ -402,12 +408,19 @@ Vec2 PhysicsWorld::drawnPosition(const Rigidbody2D& rb) const {
 void PhysicsWorld::beforeRender() {
   for (Rigidbody2D* rb : bodies_) {
     const BodyState& s = state(*rb);
-    if (!s.drawKnown || s.drawFrom == s.drawTo || !componentLive(*rb)) continue;
+    const bool turns = s.drawAngleFrom != s.drawAngleTo;
+    if (!s.drawKnown || (s.drawFrom == s.drawTo && !turns) || !componentLive(*rb)) continue;
     GameObject& o = rb->gameObject();
-    const Vec2 drawn = drawnPosition(*rb);
     const Vec2 now = o.position().xy();
-    if (drawn == now) continue;
-    engine_.setDrawOffset(o, Vec3(drawn - now));
+    if (!(now == s.drawTo)) continue;  // game code moved it since the step
+    const float alpha = engine_.time().fixedStepAlpha;
+    const Vec2 drawn = lerp(s.drawFrom, s.drawTo, alpha);
+    // Turned by game code since (a player facing the other way): no turn drawn.
+    const float turn = o.rotation() == s.drawRotation
+                           ? (lerp(s.drawAngleFrom, s.drawAngleTo, alpha) - s.drawAngleTo) / kDegToRad
+                           : 0.f;
+    if (drawn == now && turn == 0) continue;
+    engine_.setDrawOffset(o, Vec3(drawn - now), turn);
   }
 }
 

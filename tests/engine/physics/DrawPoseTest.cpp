@@ -42,6 +42,27 @@ TEST_F(DrawPose, MovedByGameCodeSinceTheStepItIsDrawnWhereItWasPut) {
   EXPECT_EQ(body(b).drawnPosition(), (eng::Vec2{7, 3}));
 }
 
+TEST_F(DrawPose, ASpinningBodyIsDrawnTurnedBetweenItsLastTwoSteps) {
+  auto& b = box("b", {0, 0}, {1, 1}, eng::BodyType::Kinematic);
+  body(b).setAngularVelocity(90);
+  runner.run(3);
+  const float stepped = b.gameObject().rotation().eulerZ();  // 5.4 degrees
+  halfStep();
+  float drawn = 0;
+  struct TurnProbe : eng::Subsystem {
+    explicit TurnProbe(eng::Engine&) {}
+    eng::GameObject* watched = nullptr;
+    float* out = nullptr;
+    void render() override { *out = watched->rotation().eulerZ(); }
+  };
+  auto& probe = engine.system<TurnProbe>();
+  probe.watched = &b.gameObject();
+  probe.out = &drawn;
+  engine.render();
+  EXPECT_NEAR(drawn, stepped - 0.9f, 1e-2);
+  EXPECT_FLOAT_EQ(b.gameObject().rotation().eulerZ(), stepped);
+}
+
 // Reads positions while the frame is drawn.
 struct Probe : eng::Subsystem {
   explicit Probe(eng::Engine&) {}
