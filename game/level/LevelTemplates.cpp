@@ -34,6 +34,8 @@ constexpr float kPipeWidth = 2;
 
 /// Sorting orders of the world: background tiles, level objects, the player, items in front.
 enum Order { kOrderObjects = 0, kOrderEnemies = 5, kOrderPlayer = 10, kOrderItems = 15 };
+/// Pits are drawn behind the level's tiles (-10) and in front of the far landscape (-150).
+constexpr int kOrderPit = -30;
 
 eng::SpriteRenderer& addLook(GameObject& parent, const eng::Sprite* sprite, Vec3 at, int order,
                              const char* name = "Sprite") {
@@ -200,6 +202,7 @@ void Configure(MapLoader& l, const GameAssets& a) {
                          }};
   };
   l.bonusEnterPrefab = pipe("PipeEnter", "BonusEnter");
+  l.pitPrefab = {"Pit", [&a](GameObject& root) { addLook(root, a.sprite("level/pit"), {0, 0, 0}, kOrderPit); }};
   l.bonusExitPrefab = pipe("PipeExit", "BonusExit");
 
   l.levelFinishPrefab = {"LevelFinish", [&a](GameObject& root) {

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/enemies/EnemyControllerBase.h"
 #include "game/enemies/EnemyTable.h"
+#include "game/level/PitShades.h"
 #include "game/level/BonusWords.h"
 #include "game/level/ObjectSetup.h"
 
@@ -61,6 +62,13 @@ eng::GameObject* MapLoader::Place(const eng::Template& t, eng::Vec3 at) {
   return &engine().instantiate(t, at);
 }
 
+void MapLoader::PlacePits(const eng::tmx::Map& map) {
+  if (!pitPrefab) return;
+  // The pit's look is one unit wide and two deep, hung from its top-left corner.
+  for (const PitShades::Pit& pit : PitShades::Find(map.levelObjects("physics"), map.width, map.height))
+    if (eng::GameObject* o = Place(pitPrefab, At(pit))) o->setLocalScale({pit.w, pit.h / 2, 1});
+}
+
 eng::GameObject* MapLoader::PlaceSized(const eng::Template& t, const eng::Rect& r) {
   eng::GameObject* obj = Place(t, At(r));
   if (!obj) return nullptr;
@@ -85,6 +93,7 @@ void MapLoader::OnMapLoaded(const eng::tmx::Map& map) {
 
   for (const auto& o : map.levelObjects("physics")) ObjectSetup::PhysicsBox(PlaceSized(physicsPrefab, o.rect));
   for (const auto& o : map.levelObjects("enemies_obstacles")) PlaceSized(enemyObstaclePrefab, o.rect);
+  PlacePits(map);
 
   float playerZ = 0;
   if (const auto objects = map.levelObjects("player"); !objects.empty()) {

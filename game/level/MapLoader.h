@@ -33,6 +33,8 @@ class MapLoader : public eng::Behaviour {
   eng::Template physicsPrefab, coinPrefab, enemyObstaclePrefab, bonusBlockPrefab, destroyBlockPrefab,
       standBlockPrefab, hiddenBlockPrefab, trampolinePrefab, trapPrefab, checkpointPrefab, bonusEnterPrefab,
       bonusExitPrefab, bonusCloudsExitPrefab, levelFinishPrefab, playerPrefab;
+  /// The dark drop drawn in each pit; stretched over the pit by the builder.
+  eng::Template pitPrefab;
   // tutorials
   eng::Template JumpTuto, SitTuto, FireTuto, JumpMonsterTuto, JumpBlockTuto, JumpKillMonsterUpTuto;
 
@@ -59,6 +61,8 @@ class MapLoader : public eng::Behaviour {
  private:
   eng::GameObject* Place(const eng::Template& t, eng::Vec3 at);
   eng::GameObject* PlaceSized(const eng::Template& t, const eng::Rect& r);
+  /// The dark drop of each pit, stretched over it.
+  void PlacePits(const eng::tmx::Map& map);
   const eng::Template* EnemyTemplate(const std::string& word, const std::string& second, int& score) const;
   eng::Vec3 At(const eng::Rect& r) const { return {r.x, cameraSize - r.y, 0}; }
   std::string lastError_;

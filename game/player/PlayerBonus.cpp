@@ -117,6 +117,7 @@ void PlayerController::LevelFinish(float x) {
 
 void PlayerController::MoveToCastle(float x) {
   WalkAnimation();
+  if (render) render->sortingOrder = kInsideCastleOrder;  // walks in behind the castle's front
   const eng::Vec3 p = gameObject().position();
   if (liEffect.size() > CastleDoor && liEffect[CastleDoor].particle)
     engine().instantiate(liEffect[CastleDoor].particle, {p.x + 15.5f, p.y + 1, 0});

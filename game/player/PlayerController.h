@@ -75,6 +75,9 @@ class PlayerController : public eng::Behaviour {
   /// Percent of the level's reachable score that earn two and three stars.
   static constexpr int kTwoStarPercent = 60;
   static constexpr int kThreeStarPercent = 75;
+  /// The player's drawing order on the way into the castle: behind the
+  /// level's tiles (the castle's front) and in front of the landscape.
+  static constexpr int kInsideCastleOrder = -20;
   /// Extra downward speed each physics step while falling.
   static constexpr float kFallBoost = 1.5f;
   /// Upward speed given when running off an edge.

@@ -102,6 +102,20 @@ Image pipeDoor(const ArtLibrary& lib, bool exit) {
   return img;
 }
 
+// The inside of a pit: a crumbly soil lip under the rim, then the dark
+// falling away to black. One unit wide and two deep; the level stretches it.
+Image pit(const ArtLibrary& lib) {
+  Image img(32, 64);
+  const Rgba lip = lib.color("items", 'b'), soil = lib.color("items", 'c'), deep{14, 9, 8, 255};
+  for (int y = 0; y < 64; ++y) {
+    const Rgba row = y < 3 ? lip : mix(soil, deep, std::min(1.f, static_cast<float>(y - 3) / 24.f));
+    for (int x = 0; x < 32; ++x) img.set(x, y, row);
+  }
+  // A ragged lip, so the rim reads as broken ground.
+  for (int x = 0; x < 32; x += 5) img.fillRect(x, 3, 2, 2 + (x * 7) % 3, lip);
+  return img;
+}
+
 Image platform(const ArtLibrary& lib, int width, const char* pal) {
   Sketch s(lib, pal, width, 18);
   s.slab(0, 0, width, 16, "1234", 4);
@@ -143,6 +157,7 @@ void paintLevel(const ArtLibrary& lib, SpriteBook& book) {
   for (int i = 0; i < 4; ++i) book.add("level/flag_" + std::to_string(i), flag(lib, i), 0.0f, 1.0f);
   book.add("level/flag_pole", pole(lib), 0.5f, 0.0f);
   book.add("level/castle", castle(lib), 0.5f, 0.0f);
+  book.add("level/pit", pit(lib), 0.0f, 1.0f);
   book.add("level/castle_door", castleDoor(lib, false), 0.5f, 0.0f);
   book.add("level/castle_door_open", castleDoor(lib, true), 0.5f, 0.0f);
   book.add("level/pipe_enter", pipeDoor(lib, false), 0.5f, 0.0f);

@@ -286,14 +286,17 @@ Image banner(const Ctx& k) {
   return img;
 }
 
+Image wall(const Ctx& k, bool top);
+
+// A lit window set into the castle's brick wall: the wall fills the whole
+// cell, so nothing behind the castle shows round the window.
 Image window(const Ctx& k) {
-  Image img(T, T);
+  Image img = wall(k, false);
   slab(img, 8, 4, 16, 26, {k.c('i'), k.c('e'), k.c('e'), k.c('f')}, 7);
   fillEllipse(img, 16, 12, 6, 6, k.c('J'));
   img.fillRect(10, 12, 12, 16, k.c('J'));
   img.fillRect(15, 5, 2, 24, k.c('i'));
   img.fillRect(9, 17, 14, 2, k.c('i'));
-  outline(img, k.c('o'));
   return img;
 }
 

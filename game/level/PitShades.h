@@ -1,0 +1,25 @@
+#pragma once
+// PitShades: where a level's pits are, so each can be drawn as a dark drop.
+//
+// A pit is a run of columns whose bottom row holds no solid ground, between
+// two columns that do. The ground's surface in a column is the top of the
+// unbroken solid stack standing on the map's bottom row. Each pit is filled
+// from the lower of its two rims down to the map's bottom, so the far
+// landscape no longer shows through the gap as if it were more grass.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng::tmx {
+struct LevelObject;
+}
+
+namespace PitShades {
+
+/// A pit in level units: x, the rim's y (tiles down from the map's top), its width and its depth to the bottom.
+using Pit = eng::Rect;
+
+/// The pits of a map `width` x `height` tiles whose solid boxes are `solids` (level units).
+std::vector<Pit> Find(const std::vector<eng::tmx::LevelObject>& solids, int width, int height);
+
+}  // namespace PitShades
