@@ -251,4 +251,23 @@ TEST_F(Dialogs, MenuEffectsTwinkleAtTheirOwnPace) {
   EXPECT_TRUE(anim.isPlaying(MenuEffect::kState));
 }
 
+TEST_F(Dialogs, EveryMenuLabelFitsItsBox) {
+  StartGame& m = openMenu();
+  // Every panel at once, with the texts they show in play.
+  for (const auto* panel : {&m.LevelSelectGUI, &m.StoreGUI, &m.ReceiveRewardGUI, &m.CookiesGUI})
+    (*panel)->setActive(true);
+  frames(3);
+  int measured = 0;
+  for (eng::Text* t : engine->findObjectsOfType<eng::Text>()) {
+    const auto* rt = t->gameObject().getComponent<eng::RectTransform>();
+    if (!rt || t->text.empty()) continue;
+    const eng::Rect box = rt->rect();
+    const eng::Vec2 used = t->renderedSize(1);
+    if (used.x > 0) ++measured;
+    EXPECT_LE(used.x, box.w + 2) << t->gameObject().name() << ": \"" << t->text << "\"";
+    EXPECT_LE(used.y, box.h + 2) << t->gameObject().name() << ": \"" << t->text << "\"";
+  }
+  EXPECT_GT(measured, 40);
+}
+
 }  // namespace
