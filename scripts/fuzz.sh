@@ -35,9 +35,9 @@ parallel=()
 if [ "$jobs" -gt 1 ]; then parallel=(-fork="$jobs"); fi
 (cd "$fuzz" && ./fuzz/fuzz_map_reader corpus -max_total_time="$seconds" -print_final_stats=1 -max_len=65536 \
   -timeout=10 -rss_limit_mb=2048 -artifact_prefix=crash- "${parallel[@]}" > fuzz.log 2>&1) || status=$?
-execs=$(grep -h "stat::number_of_executed_units" "$fuzz/fuzz.log" | awk '{s += $2} END {print s + 0}')
+execs=$( (grep -h "stat::number_of_executed_units" "$fuzz/fuzz.log" || true) | awk '{s += $2} END {print s + 0}')
 if [ "$execs" -eq 0 ]; then  # fork mode reports progress lines only: "#123456 ..."
-  execs=$(grep -oE "^#[0-9]+" "$fuzz/fuzz.log" | tr -d '#' | sort -n | tail -1)
+  execs=$( (grep -oE "^#[0-9]+" "$fuzz/fuzz.log" || echo "#0") | tr -d '#' | sort -n | tail -1)
 fi
 if [ "$status" -ne 0 ]; then
   grep -E "ERROR|invariant broken|Test unit written" "$fuzz/fuzz.log" | head -20 || true
