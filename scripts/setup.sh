@@ -10,6 +10,7 @@ packages=(
   libbox2d-dev libsqlite3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libpugixml-dev zlib1g-dev libzstd-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libcpp-httplib-dev libnotify-dev
   fonts-dejavu-core xvfb xauth
   clang llvm python3
 )

@@ -627,6 +627,18 @@ void Engine::performSceneLoad(PendingScene scene) {
   SceneBuilder build = it->second;  // the builder may register scenes
   buildScope([&] { build(*this); });
   if (scene.onLoaded) scene.onLoaded();
+  const auto listeners = sceneLoadedListeners_;  // a listener may remove itself
+  for (const auto& [id, listener] : listeners)
+    if (listener) listener(activeScene_);
+}
+
+int Engine::addSceneLoadedListener(std::function<void(const std::string&)> listener) {
+  sceneLoadedListeners_.emplace_back(++lastSceneListenerId_, std::move(listener));
+  return lastSceneListenerId_;
+}
+
+void Engine::removeSceneLoadedListener(int id) {
+  std::erase_if(sceneLoadedListeners_, [id](const auto& p) { return p.first == id; });
 }
 
 }  // namespace eng

@@ -110,6 +110,9 @@ class Engine {
   /// Loads the scene at the end of the next frame, then calls `onLoaded`.
   void loadSceneAsync(std::string_view name, std::function<void()> onLoaded = {});
   const std::string& activeScene() const { return activeScene_; }
+  /// Calls `listener` after every scene load from now on; returns an id for removing it.
+  int addSceneLoadedListener(std::function<void(const std::string&)> listener);
+  void removeSceneLoadedListener(int id);
 
   // --- the frame ----------------------------------------------------------------------
   /// Runs one frame that took `realDeltaSeconds` of real time.
@@ -233,6 +236,8 @@ class Engine {
   std::vector<std::pair<std::string, SceneBuilder>> scenes_;
   std::string activeScene_;
   std::vector<PendingScene> pendingScenes_;
+  std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneLoadedListeners_;
+  int lastSceneListenerId_ = 0;
 
   std::vector<DrawOffset> drawOffsets_;
   std::unordered_map<std::uint64_t, std::size_t> drawOffsetIndex_;  ///< by object id

@@ -6,7 +6,7 @@ namespace eng {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
-    "Left", "Right", "Up", "Down", "Space", "Z", "X", "Escape", "Enter", "F11", "Back"};
+    "Left", "Right", "Up", "Down", "Space", "Z", "X", "Escape", "Enter", "F11", "Back", "F3"};
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -16,7 +16,7 @@
 namespace eng {
 
 // Back is the gamepad's east button (and Backspace): "go back" on a menu, nothing in play.
-enum class Key : std::uint8_t { Left, Right, Up, Down, Space, Z, X, Escape, Enter, F11, Back, Count };
+enum class Key : std::uint8_t { Left, Right, Up, Down, Space, Z, X, Escape, Enter, F11, Back, F3, Count };
 
 /// The key's name as input scripts and logs write it: "Left", "Space", "F11".
 std::string_view keyName(Key k);

@@ -23,6 +23,7 @@ std::optional<Key> keyFor(const SDL_Keysym& k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_F11: return Key::F11;
+    case SDLK_F3: return Key::F3;
     case SDLK_BACKSPACE: return Key::Back;
     default: break;
   }

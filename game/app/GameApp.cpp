@@ -20,6 +20,8 @@
 #include "game/app/Options.h"
 #include "game/app/RunChecks.h"
 #include "game/app/RunReport.h"
+#include "game/app/ServicesSetup.h"
+#include "game/core/FPSScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/Prefs.h"
 #include "game/core/StaticStrings.h"
@@ -58,6 +60,7 @@ int RunGame(const std::vector<std::string>& args, const char*) {
   Prefs::Use(store.get());
   if (auto text = eng::Assets::readFile("config/deployment.json"))
     StaticStrings::LoadDeploymentSettings(*text, "config/deployment.json");
+  ConfigureServices(o);
   GameAssets::Get().Load(eng::Assets::dataRoot());
 
   GameManager& gm = GameManager::Instance();
@@ -91,6 +94,7 @@ int RunGame(const std::vector<std::string>& args, const char*) {
       }
     };
     RegisterGameScenes(engine, settings);
+    BuildFpsCounter(engine, o.fps);
     engine.loadScene(o.level > 0 || !o.mapFile.empty() ? "GameScene" : kStartupScene);
 
     eng::PlatformOptions po;
@@ -136,6 +140,7 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     if (exitCode == 0) exitCode = runCode;
     if (!o.reportFile.empty() && !WriteRunReport(o.reportFile, BuildRunReport(engine, framesRun))) exitCode = 1;
   }
+  ShutDownServices();
   // Everything the run stored is on disk by now unless the disk refused it:
   // then the run has failed, and the player is told what is lost.
   if (!store->save()) {

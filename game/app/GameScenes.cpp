@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/RunReport.h"
+#include "game/app/StartupScene.h"
 #include "game/audio/GameMusicManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundsManager.h"
@@ -173,13 +174,7 @@ void BuildGameScene(eng::Engine& e, const SceneSettings& settings) {
 
 void RegisterGameScenes(eng::Engine& engine, const SceneSettings& settings) {
   StoreWarning::Build(engine, GameAssets::Get());
-  engine.registerScene(kStartupScene, [](eng::Engine& e) {
-    GameObject& config = e.createObject("GlobalConfig");
-    config.addComponent<GlobalConfig>();
-    config.setDontDestroyOnLoad(true);
-    BuildDialogHolder(e, GameAssets::Get());
-    e.loadSceneAsync("MenuScene");
-  });
+  engine.registerScene(kStartupScene, [](eng::Engine& e) { BuildStartupScene(e); });
   engine.registerScene("MenuScene", [](eng::Engine& e) {
     BuildMenuScene(e, GameAssets::Get());
     buildUiSounds(e, GameAssets::Get());

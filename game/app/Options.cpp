@@ -1,5 +1,6 @@
 #include "game/app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -27,7 +28,12 @@ const char* usageText() {
          "  --trace FILE       one JSON line per physics step\n"
          "  --seed N           random seed\n"
          "  --size WxH         window or screenshot size in pixels (default 1216x704)\n"
-         "  --log FILE         also append the diagnostic log to FILE\n";
+         "  --log FILE         also append the diagnostic log to FILE\n"
+         "  --remote-config URL  remote-configuration address (\"\" = none)\n"
+         "  --analytics FILE   write analytics events as JSON lines to FILE\n"
+         "  --analytics-url URL  send analytics events to this address\n"
+         "  --safe-area L,T,R,B  simulate screen cut-outs (pixels, or fractions below 1)\n"
+         "  --fps              show the frame rate (F3 toggles it)\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +57,30 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       {"--report", text(o.reportFile)},
       {"--trace", text(o.traceFile)},
       {"--log", text(o.logFile)},
+      {"--analytics", text(o.analyticsFile)},
+      {"--remote-config",
+       [&](const std::string& v) {
+         o.remoteConfigUrl = v;
+         o.remoteConfigGiven = true;
+         return true;
+       }},
+      {"--analytics-url",
+       [&](const std::string& v) {
+         o.analyticsUrl = v;
+         o.analyticsUrlGiven = true;
+         return true;
+       }},
+      {"--safe-area",
+       [&](const std::string& v) {
+         // Four numbers separated by commas.
+         int commas = 0;
+         for (char c : v) {
+           if (c == ',') ++commas;
+           else if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.')) return false;
+         }
+         o.safeArea = v;
+         return commas == 3;
+       }},
       {"--size",
        [&](const std::string& v) {
          const auto x = v.find('x');
@@ -66,6 +96,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--headless") { o.headless = true; continue; }
+    if (a == "--fps") { o.fps = true; continue; }
     if (a == "--help" || a == "-h") { o.help = true; continue; }
     auto it = withValue.find(a);
     if (it == withValue.end()) {

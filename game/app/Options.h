@@ -13,6 +13,11 @@
 //   --seed N           seed of the random numbers
 //   --log FILE         also append the diagnostic log to this file
 //   --size WxH         window or screenshot size in pixels
+//   --remote-config URL  the remote-configuration service's address
+//   --analytics FILE   write the analytics events as JSON lines to FILE
+//   --analytics-url URL  send the analytics events to this address
+//   --safe-area L,T,R,B  pretend the screen has cut-outs of these insets
+//   --fps              show the frame-rate label from the start (F3 toggles it)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +37,13 @@ struct Options {
   std::uint64_t seed = 20261223;
   int width = 0, height = 0;  ///< 0: the platform's default size
   bool help = false;
+  std::string remoteConfigUrl;  ///< "" = not given
+  bool remoteConfigGiven = false;
+  std::string analyticsFile;
+  std::string analyticsUrl;
+  bool analyticsUrlGiven = false;
+  std::string safeArea;
+  bool fps = false;
 };
 
 /// Parses the arguments after the program name. On a bad argument returns

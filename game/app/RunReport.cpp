@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/app/ServicesReport.h"
 #include "game/core/GameManager.h"
 #include "game/core/Prefs.h"
 #include "game/core/StaticStrings.h"
@@ -97,6 +98,7 @@ std::string BuildRunReport(eng::Engine& engine, std::int64_t frames) {
   stored["UNLOCKED_NEXT"] = Prefs::GetInt(StaticStrings::LevelKey(StaticStrings::PrefsUnlockedLevels, level + 1));
   stored["countBullet"] = Prefs::GetInt(StaticStrings::COUNT_BULLET, 1);
   r["stored"] = stored;
+  r["services"] = ServicesReport();
   r["stars"] = stored["STARS"];
   return r.dump(1);
 }

@@ -10,4 +10,7 @@ struct GameDefine {
   static constexpr std::string_view is_show_request_data = "is_show_request_data";
   static constexpr std::string_view irc_consent = "irc_consent";
   static constexpr std::string_view is_cache_irc_consent = "is_cache_irc_consent";
+  // The services layer's own level counter and coin balance.
+  static constexpr std::string_view lv = "lv";
+  static constexpr std::string_view coin = "coin";
 };

@@ -13,11 +13,12 @@ struct TokenField {
 };
 
 // Every deployment string by its key in the configuration file.
-const std::array<TokenField, 34>& tokenFields() {
+const std::array<TokenField, 35>& tokenFields() {
   using S = StaticStrings;
-  static const std::array<TokenField, 34> fields{{
+  static const std::array<TokenField, 35> fields{{
       {"aj_inters_displayed", &S::aj_inters_displayed},     {"aj_inters_show", &S::aj_inters_show},
       {"aj_rewarded_displayed", &S::aj_rewarded_displayed}, {"aj_rewarded_show", &S::aj_rewarded_show},
+      {"aj_inters_every_show", &S::aj_inters_every_show},
       {"aj_level_01_achieved", &S::aj_level_01_achieved},   {"aj_level_01_fail", &S::aj_level_01_fail},
       {"aj_level_01_start", &S::aj_level_01_start},         {"aj_level_02_achieved", &S::aj_level_02_achieved},
       {"aj_level_02_fail", &S::aj_level_02_fail},           {"aj_level_02_start", &S::aj_level_02_start},

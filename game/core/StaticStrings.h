@@ -98,6 +98,8 @@ struct StaticStrings {
   // --- attribution event tokens (deployment settings) ---------------------------
   static inline std::string aj_inters_displayed, aj_inters_show;
   static inline std::string aj_rewarded_displayed, aj_rewarded_show;
+  /// The token every interstitial show sends besides aj_inters_show.
+  static inline std::string aj_inters_every_show;
   static inline std::string aj_level_01_achieved, aj_level_01_fail, aj_level_01_start;
   static inline std::string aj_level_02_achieved, aj_level_02_fail, aj_level_02_start;
   static inline std::string aj_level_03_achieved, aj_level_03_fail, aj_level_03_start;

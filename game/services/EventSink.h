@@ -13,6 +13,9 @@ void LogEventAdjust(std::string_view token);
 /// Reports one named analytics event with string parameters.
 void LogEvent(std::string_view name, const std::vector<std::pair<std::string, std::string>>& params = {});
 
+/// Reports one event of the app-services analytics (a name only).
+void LogServiceEvent(std::string_view name);
+
 /// Events reported so far in this process, for tests and the run report.
 const std::vector<std::string>& Reported();
 void ClearReported();

@@ -28,6 +28,9 @@ class PersistentSingleton : public eng::Behaviour {
     return &obj.addComponent<T>();
   }
 
+  /// The instance when one exists; never creates one.
+  static T* Existing() { return _instance.get(); }
+
   void awake() final {
     if (T* other = _instance.get(); other && other != static_cast<T*>(this)) {
       engine().destroy(gameObject());

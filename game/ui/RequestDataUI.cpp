@@ -22,10 +22,8 @@ void RequestDataUI::Hide(int consent) {
       .scale(gameObject(), {0, 0, 1}, kPopSeconds)
       .setIgnoreTimeScale(true)
       .setOnComplete([this, consent] {
-        Prefs::SetInt(GameDefine::irc_consent, consent);
-        Prefs::SetInt(GameDefine::is_cache_irc_consent, 1);
-        Prefs::Save();
-        if (GlobalConfig::instance) GlobalConfig::instance->isCacheIrcConsent = true;
+        // Stores the answer and releases the start-up, the ads and (after a yes) analytics.
+        GlobalConfig::AnswerConsent(consent == 1);
         engine().destroy(gameObject());
       });
 }

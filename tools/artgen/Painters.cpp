@@ -11,6 +11,7 @@ void runPainters(const ArtLibrary& lib, SpriteBook& book) {
   paintItems(lib, book);
   paintUi(lib, book);
   paintLevel(lib, book);
+  paintAds(lib, book);
 }
 
 }  // namespace art

@@ -17,6 +17,8 @@ void paintBosses(const ArtLibrary& lib, SpriteBook& book);
 void paintItems(const ArtLibrary& lib, SpriteBook& book);
 void paintUi(const ArtLibrary& lib, SpriteBook& book);
 void paintLevel(const ArtLibrary& lib, SpriteBook& book);
+/// House ad pictures, composed from the art above (runs last).
+void paintAds(const ArtLibrary& lib, SpriteBook& book);
 
 /// Runs every painter in a fixed order.
 void runPainters(const ArtLibrary& lib, SpriteBook& book);

@@ -15,22 +15,37 @@
 
 namespace test {
 
-/// A rewarded video the test ends by hand: `finish(true)` = watched.
-struct ManualAds : MSDK::Ads::AdAdapter {
+/// A network whose rewarded video the test ends by hand: `finish(true)` = watched.
+struct ManualAds : MSDK::Ads::IAdvertisement {
+  using Hooks = MSDK::Ads::AdsServices;
   bool loaded = true;
   int asked = 0;
-  std::function<void(bool)> pending;
-  bool isInterstitialLoaded() const override { return false; }
-  bool isRewardedLoaded() const override { return loaded; }
-  void showInterstitial(std::function<void()>, std::function<void()> failed) override { failed(); }
-  void showRewarded(std::function<void(bool)> finished) override {
+  bool showing = false;
+  bool UseBanner() const override { return false; }
+  void Init() override {}
+  void InitBanner() override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void InitInterstitial() override {}
+  bool IsInterstitialReady() const override { return false; }
+  void LoadInterstitial() override {}
+  void ShowInterstitial() override {}
+  void InitRewardedVideo() override {}
+  bool IsRewardedVideoReady() const override { return loaded; }
+  void LoadRewardedVideo() override {}
+  void ShowRewardedVideo() override {
     ++asked;
-    pending = std::move(finished);
+    showing = true;
+    Hooks::Call(Hooks::OnRewardedAdOpenEvent);
   }
+  void InitMeasureAdRevenue() override {}
+  void OnPause(bool) override {}
+  void Release() override {}
   void finish(bool watched) {
-    auto f = std::move(pending);
-    pending = nullptr;
-    if (f) f(watched);
+    if (!showing) return;
+    showing = false;
+    if (watched) Hooks::Call(Hooks::OnRewardedAdRewardedEvent);
+    Hooks::Call(Hooks::OnRewardedAdCloseEvent);
   }
 };
 
@@ -75,7 +90,7 @@ struct BlockLevel {
   ManualAds& connectAds() {
     auto a = std::make_unique<ManualAds>();
     ManualAds& ref = *a;
-    MSDK::Ads::AdsManager::Instance()->SetAdapter(std::move(a));
+    MSDK::Ads::AdsManager::Instance()->StartWith(std::move(a));
     return ref;
   }
 };

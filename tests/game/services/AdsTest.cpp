@@ -1,61 +1,293 @@
-// The advertising facade: what screens' requests do with and without an ad.
+// The advertising facade over the house ad network, with scripted fill:
+// what each kind of request shows, which action runs, the cadence, the
+// rewarded wait and its fall-back, consent, and the load back-off.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "game/core/GameDefine.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SceneFaded.h"
 #include "game/services/EventSink.h"
+#include "game/services/RemoteConfig.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/services/ads/HouseAds.h"
+#include "tests/game/services/ServiceTestSupport.h"
 
 namespace {
 
 using MSDK::Ads::AdsManager;
+using MSDK::Ads::HouseAdNetwork;
+using Kind = HouseAdNetwork::Kind;
+using Fill = HouseAdNetwork::Fill;
+using MSDK::LevelDifficulty;
 
-struct ScriptedAds : MSDK::Ads::AdAdapter {
-  bool loaded = true;
-  bool failShow = false;
-  int shown = 0;
-  bool isInterstitialLoaded() const override { return loaded; }
-  bool isRewardedLoaded() const override { return loaded; }
-  void showInterstitial(std::function<void()> closed, std::function<void()> failed) override {
-    ++shown;
-    failShow ? failed() : closed();
+// A start of the services: the record (loaded without sync), the overlay,
+// the facade with its house network, and a stored consent answer.
+struct AdsWorld {
+  TestStore store;
+  eng::Engine engine;
+  eng::HeadlessRunner runner{engine};
+  RemoteConfig* rc = nullptr;
+  SceneFaded* overlay = nullptr;
+  AdsManager* ads = nullptr;
+  HouseAdNetwork* network = nullptr;
+  int rewards = 0, fails = 0;
+
+  explicit AdsWorld(bool consent = true, int lv = 1) {
+    AdsManager::makeNetwork = nullptr;
+    if (consent) Prefs::SetInt(GameDefine::is_cache_irc_consent, 1);
+    Prefs::SetInt(GameDefine::lv, lv);
+    rc = &engine.createObject("RemoteConfig").addComponent<RemoteConfig>();
+    rc->enableRemoteSync = false;
+    eng::GameObject& o = engine.createObject("SceneFaded");
+    overlay = &o.addComponent<SceneFaded>();
+    overlay->loadingUI = engine.createObject("LoadingUI", &o);
+    MSDK::Ads::Runner::Run();
+    ads = AdsManager::Instance();
+    network = static_cast<MSDK::Ads::HouseAds*>(ads->network())->network();
   }
-  void showRewarded(std::function<void(bool)> finished) override {
-    ++shown;
-    finished(!failShow);
+  ~AdsWorld() { MSDK::Ads::AdsServices::Clear(); }
+
+  void seconds(float s) { runner.runSeconds(s); }
+  void started() {
+    runner.runUntil([this] { return ads->IsInitialized(); }, 60);
+    ASSERT_TRUE(ads->IsInitialized());
   }
+  AdsManager::Action reward() {
+    return [this] { ++rewards; };
+  }
+  AdsManager::Action fail() {
+    return [this] { ++fails; };
+  }
+  void interstitial() { ads->ShowInterstitialAd(reward(), fail(), 1, LevelDifficulty::Normal, ""); }
+  void rewarded() { ads->ShowRewardedAd(reward(), fail(), -1, LevelDifficulty::Hard, "", false); }
+  bool overlayShown() const { return overlay->loadingUI.get()->activeSelf(); }
 };
 
 TEST(Ads, WithoutAnAdAnInterstitialRequestRunsNeitherAction) {
-  eng::Engine engine;
-  int rewards = 0, fails = 0;
-  AdsManager::Instance()->ShowInterstitialAd([&] { ++rewards; }, [&] { ++fails; }, 1,
-                                             MSDK::Ads::LevelDifficulty::Normal, "");
-  EXPECT_EQ(rewards + fails, 0);
-  // A rewarded video that cannot come tells its caller.
-  AdsManager::Instance()->ShowRewardedAd([&] { ++rewards; }, [&] { ++fails; }, -1,
-                                         MSDK::Ads::LevelDifficulty::Normal, "");
-  EXPECT_EQ(rewards, 0);
-  EXPECT_EQ(fails, 1);
+  AdsWorld w;
+  w.network->Script(Kind::Interstitial, {Fill::NoFill});
+  w.started();
+  w.seconds(0.6f);
+  EXPECT_FALSE(w.ads->IsInterstitialAdReady());
+  w.interstitial();
+  w.seconds(0.5f);
+  EXPECT_FALSE(w.network->Showing());
+  EXPECT_EQ(w.rewards + w.fails, 0);
 }
 
-TEST(Ads, AShownAdRunsTheActionOfHowItEnded) {
-  eng::Engine engine;
-  auto adapter = std::make_unique<ScriptedAds>();
-  ScriptedAds& ads = *adapter;
-  AdsManager::Instance()->SetAdapter(std::move(adapter));
+TEST(Ads, AnInterstitialIsShownAtEveryCallWhileOneIsLoaded) {
+  AdsWorld w;
+  w.started();
+  w.seconds(0.6f);  // the default latency is half a second
+  ASSERT_TRUE(w.ads->IsInterstitialAdReady());
   EventSink::ClearReported();
-  int rewards = 0, fails = 0;
-  MSDK::Ads::RequestScreenInterstitial();
-  EXPECT_EQ(ads.shown, 1);
-  AdsManager::Instance()->ShowInterstitialAd([&] { ++rewards; }, [&] { ++fails; }, 1,
-                                             MSDK::Ads::LevelDifficulty::Normal, "");
-  ads.failShow = true;
-  AdsManager::Instance()->ShowRewardedAd([&] { ++rewards; }, [&] { ++fails; }, -1,
-                                         MSDK::Ads::LevelDifficulty::Normal, "");
-  EXPECT_EQ(rewards, 1);
-  EXPECT_EQ(fails, 1);
-  EXPECT_FALSE(EventSink::Reported().empty());
+  for (int round = 0; round < 2; ++round) {
+    w.interstitial();
+    ASSERT_EQ(w.network->Showing(), Kind::Interstitial) << "round " << round;
+    w.seconds(2.9f);
+    EXPECT_FALSE(w.network->CloseButtonVisible()) << "the close button waits 3 s";
+    w.network->Close();
+    EXPECT_TRUE(w.network->Showing());
+    w.seconds(0.2f);
+    ASSERT_TRUE(w.network->CloseButtonVisible());
+    w.network->Close();
+    EXPECT_EQ(w.rewards, round) << "the reward action runs after one frame";
+    w.seconds(0.05f);
+    EXPECT_EQ(w.rewards, round + 1);
+    w.seconds(0.6f);  // the next one loads at once after a close
+  }
+  EXPECT_EQ(w.fails, 0);
+  EXPECT_EQ(w.ads->interstitialsShown, 2);
+  const auto& events = EventSink::Reported();
+  EXPECT_NE(std::find(events.begin(), events.end(), "services show_inter_succeeded"), events.end());
+}
+
+TEST(Ads, TheCadenceLetsTheThirdRequestThroughOnlyWithALevelCounterAboveZero) {
+  for (const int lv : {0, 1}) {
+    AdsWorld w(true, lv);
+    w.started();
+    w.seconds(0.6f);
+    ASSERT_TRUE(w.ads->IsInterstitialAdReady());
+    w.ads->SetNextAdsTime(1);  // 30 s ahead
+    for (int request = 1; request <= 3; ++request) {
+      w.ads->RequestInterstitialAd(w.reward(), w.fail(), 1, LevelDifficulty::Normal, "");
+      const bool shown = w.network->Showing().has_value();
+      EXPECT_EQ(shown, lv > 0 && request == 3) << "lv " << lv << ", request " << request;
+    }
+  }
+}
+
+TEST(Ads, ARewardedVideoClosedEarlyCallsOnlyTheFailureActionAndAWatchedOneTheRewardOnce) {
+  AdsWorld w;
+  w.started();
+  w.seconds(0.6f);
+  ASSERT_TRUE(w.ads->IsRewardedAdReady());
+  w.rewarded();
+  ASSERT_EQ(w.network->Showing(), Kind::Rewarded);
+  w.seconds(5);
+  w.network->Close();  // the skip button is there from the start
+  w.seconds(0.1f);
+  EXPECT_EQ(w.rewards, 0);
+  EXPECT_EQ(w.fails, 1);
+
+  w.seconds(0.6f);
+  ASSERT_TRUE(w.ads->IsRewardedAdReady());
+  w.rewarded();
+  w.seconds(HouseAdNetwork::kRewardedLength + 0.1f);
+  EXPECT_TRUE(w.network->RewardEarned());
+  w.network->Close();
+  w.seconds(0.1f);
+  EXPECT_EQ(w.rewards, 1);
+  EXPECT_EQ(w.fails, 1);
+}
+
+TEST(Ads, WithoutAVideoTheOverlayWaitsAtMostTheWaitTimeEvenPausedThenAnInterstitialGrantsTheReward) {
+  AdsWorld w;
+  w.network->Script(Kind::Rewarded, {Fill::LoadError});
+  w.started();
+  w.seconds(0.6f);
+  ASSERT_TRUE(w.ads->IsInterstitialAdReady());
+  ASSERT_FALSE(w.ads->IsRewardedAdReady());
+  w.rc->HouseAdLatency = 60;  // the retry of the video is still loading when the wait ends
+  w.engine.setTimeScale(0);   // the in-level store pauses the game
+  w.rewarded();
+  EXPECT_TRUE(w.overlayShown());
+  w.seconds(9.7f);
+  EXPECT_TRUE(w.overlayShown());
+  EXPECT_FALSE(w.network->Showing());
+  w.seconds(0.5f);
+  EXPECT_FALSE(w.overlayShown()) << "at most Ad_WaitMaxTime (10 s) of real time";
+  ASSERT_EQ(w.network->Showing(), Kind::Interstitial);
+  w.seconds(3.1f);
+  w.network->Close();
+  w.seconds(0.1f);
+  EXPECT_EQ(w.rewards, 1);
+  EXPECT_EQ(w.fails, 0);
+}
+
+TEST(Ads, AFailedVideoLoadEndsTheWaitEarlyAndNothingIsCalledWithoutAnInterstitialEither) {
+  AdsWorld w;
+  w.network->Script(Kind::Rewarded, {Fill::LoadError, Fill::LoadError});
+  w.network->Script(Kind::Interstitial, {Fill::NoFill, Fill::NoFill});
+  w.started();
+  w.seconds(0.6f);
+  w.rewarded();
+  EXPECT_TRUE(w.overlayShown());
+  w.seconds(2.5f);  // the retry 1 s after the first failure fails after 0.5 s
+  EXPECT_FALSE(w.overlayShown());
+  EXPECT_FALSE(w.network->Showing());
+  w.seconds(1);
+  EXPECT_EQ(w.rewards + w.fails, 0);
+}
+
+TEST(Ads, ASlowVideoIsShownAsSoonAsItArrivesDuringTheWait) {
+  AdsWorld w;
+  w.rc->HouseAdLatency = 4;  // slow fill
+  w.started();
+  w.rewarded();
+  EXPECT_TRUE(w.overlayShown());
+  w.seconds(3.8f);
+  EXPECT_FALSE(w.network->Showing());
+  w.seconds(0.5f);
+  EXPECT_FALSE(w.overlayShown());
+  EXPECT_EQ(w.network->Showing(), Kind::Rewarded);
+}
+
+TEST(Ads, NoAdIsShownBeforeTheConsentQuestionIsAnswered) {
+  AdsWorld w(false);
+  w.seconds(2);
+  EXPECT_FALSE(w.ads->IsInitialized());
+  w.interstitial();
+  w.rewarded();
+  w.seconds(11);
+  EXPECT_FALSE(w.network->Showing());
+  EXPECT_EQ(w.network->Stats(Kind::Interstitial).loads, 0);
+  EXPECT_EQ(w.network->Stats(Kind::Rewarded).loads, 0);
+  EXPECT_EQ(w.rewards + w.fails, 0);
+}
+
+TEST(Ads, TheBannerShowsAtTheBottomOnceLoadedAndHides) {
+  AdsWorld w;
+  w.ads->ShowBanner();  // before the start: nothing
+  w.started();
+  w.ads->ShowBanner();
+  EXPECT_FALSE(w.network->BannerVisible());
+  w.seconds(0.6f);
+  EXPECT_TRUE(w.network->BannerVisible());
+  w.ads->HideBanner();
+  EXPECT_FALSE(w.network->BannerVisible());
+}
+
+struct BackOffCase {
+  const char* name;
+  Fill failure;
+};
+
+class LoadBackOff : public ::testing::TestWithParam<BackOffCase> {};
+
+TEST_P(LoadBackOff, RetriesAfterOneSecondDoublingToAMinute) {
+  AdsWorld w;
+  w.rc->HouseAdLatency = 0;
+  const Fill f = GetParam().failure;
+  w.network->Script(Kind::Interstitial, {f, f, f, f, f, f, f, f, f});
+  w.started();
+  std::vector<double> loadTimes;
+  int seen = 0;
+  eng::HeadlessRunner fine(w.engine, 0.01f);
+  for (int i = 0; i < 26000 && loadTimes.size() < 10; ++i) {
+    fine.run(1);
+    if (w.network->Stats(Kind::Interstitial).loads != seen) {
+      seen = w.network->Stats(Kind::Interstitial).loads;
+      loadTimes.push_back(w.engine.time().realtimeSinceStartup);
+    }
+  }
+  ASSERT_EQ(loadTimes.size(), 10u);
+  fine.run(2);
+  const double expected[] = {1, 2, 4, 8, 16, 32, 60, 60, 60};
+  for (std::size_t i = 0; i + 1 < loadTimes.size(); ++i)
+    EXPECT_NEAR(loadTimes[i + 1] - loadTimes[i], expected[i], 0.05) << "retry " << i + 1;
+  EXPECT_TRUE(w.ads->IsInterstitialAdReady()) << "the tenth load fills";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadBackOff,
+                         ::testing::Values(BackOffCase{"NoFill", Fill::NoFill}, BackOffCase{"LoadError", Fill::LoadError}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST(Ads, AFillRateOfZeroFromTheConfigurationMeansNoAds) {
+  AdsWorld w;
+  w.rc->HouseAdFillRate = 0;
+  w.started();
+  w.seconds(20);
+  EXPECT_FALSE(w.ads->IsInterstitialAdReady());
+  EXPECT_FALSE(w.ads->IsRewardedAdReady());
+  EXPECT_GT(w.network->Stats(Kind::Interstitial).failures, 1);
+}
+
+TEST(LevelManager, CountsDownOnlyWhileAnInterstitialIsLoadedAndTheSwitchIsOn) {
+  AdsWorld w;
+  w.started();
+  LevelManager* lm = LevelManager::Instance();
+  w.seconds(0.1f);
+  EXPECT_FLOAT_EQ(lm->timeShowInter, 30) << "no interstitial loaded yet";
+  w.rc->ShowInterStartLevel = 0;
+  w.seconds(1);
+  EXPECT_FLOAT_EQ(lm->timeShowInter, 30);
+  w.rc->ShowInterStartLevel = 1;
+  w.seconds(24.9f);
+  EXPECT_FALSE(lm->isInter);
+  w.seconds(0.2f);
+  EXPECT_TRUE(lm->isInter) << "announced at 5 s left";
+  w.seconds(5.1f);
+  ASSERT_EQ(w.network->Showing(), Kind::Interstitial);
+  w.seconds(3.1f);
+  w.network->Close();
+  w.seconds(0.1f);
+  EXPECT_FALSE(lm->isInter);
+  EXPECT_FLOAT_EQ(lm->timeShowInter, 30);
 }
 
 }  // namespace

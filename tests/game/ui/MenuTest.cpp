@@ -105,7 +105,9 @@ TEST_F(Menu, FreeCoinsComeAtOnceOrOnlyFromAWatchedVideo) {
       m.GetFreeCoinReward(50);
       ads->finishVideo(true);
     }
-    frames(1);
+    // The facade pays a video's reward one frame after it closes; the labels
+    // show the balance from the frame after that.
+    frames(2);
     EXPECT_EQ(Prefs::GetInt(StaticStrings::PrefsCoins), 60);
     EXPECT_EQ(m.textCoin->getComponent<eng::Text>()->text, "60");
     EXPECT_EQ(m.textCoinStore->getComponent<eng::Text>()->text, "Coins: 60");

@@ -26,24 +26,39 @@
 #include "game/ui/GameScreens.h"
 #include "game/ui/StartGame.h"
 
-/// An ad network with an interstitial always loaded and rewarded videos
-/// that wait until finishVideo() ends them.
-struct HeldAds : MSDK::Ads::AdAdapter {
+/// An ad network with an interstitial always loaded (closed as soon as it
+/// shows) and rewarded videos that wait until finishVideo() ends them.
+struct HeldAds : MSDK::Ads::IAdvertisement {
+  using Hooks = MSDK::Ads::AdsServices;
   int interstitials = 0;
-  std::vector<std::function<void(bool)>> videos;
-  bool isInterstitialLoaded() const override { return true; }
-  bool isRewardedLoaded() const override { return true; }
-  void showInterstitial(std::function<void()> closed, std::function<void()>) override {
+  int videos = 0;
+  bool UseBanner() const override { return false; }
+  void Init() override {}
+  void InitBanner() override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void InitInterstitial() override {}
+  bool IsInterstitialReady() const override { return true; }
+  void LoadInterstitial() override {}
+  void ShowInterstitial() override {
     ++interstitials;
-    closed();
+    Hooks::Call(Hooks::OnInterstitialAdOpenEvent);
+    Hooks::Call(Hooks::OnInterstitialAdCloseEvent);
   }
-  void showRewarded(std::function<void(bool)> finished) override { videos.push_back(std::move(finished)); }
-  /// Ends the oldest waiting video, watched to the end or not.
+  void InitRewardedVideo() override {}
+  bool IsRewardedVideoReady() const override { return true; }
+  void LoadRewardedVideo() override {}
+  void ShowRewardedVideo() override { ++videos; }
+  void InitMeasureAdRevenue() override {}
+  void OnPause(bool) override {}
+  void Release() override {}
+  /// Ends the waiting video, watched to the end or not; the facade answers
+  /// after one frame.
   void finishVideo(bool watched) {
-    ASSERT_FALSE(videos.empty());
-    auto v = std::move(videos.front());
-    videos.erase(videos.begin());
-    v(watched);
+    ASSERT_GT(videos, 0);
+    --videos;
+    if (watched) Hooks::Call(Hooks::OnRewardedAdRewardedEvent);
+    Hooks::Call(Hooks::OnRewardedAdCloseEvent);
   }
 };
 
@@ -67,7 +82,7 @@ class MenuWorld : public ::testing::Test {
     });
     auto adapter = std::make_unique<HeldAds>();
     ads = adapter.get();
-    MSDK::Ads::AdsManager::Instance()->SetAdapter(std::move(adapter));
+    MSDK::Ads::AdsManager::Instance()->StartWith(std::move(adapter));
     engine->registerScene("MenuScene", [](eng::Engine& e) { BuildMenuScene(e, GameAssets::Get()); });
     engine->registerScene("GameScene", [this](eng::Engine&) { ++gameScenesLoaded; });
     eng::setUrlOpener([this](const std::string& url) {

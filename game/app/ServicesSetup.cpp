@@ -1,0 +1,23 @@
+#include "game/app/ServicesSetup.h"
+
+#include <cstdlib>
+
+#include "engine/assets/Assets.h"
+#include "game/app/Options.h"
+#include "game/services/ServiceSettings.h"
+#include "game/services/analytics/AnalyticsStore.h"
+
+void ConfigureServices(const Options& o) {
+  ServiceSettings& s = ServiceSettings::Current();
+  if (auto text = eng::Assets::readFile("config/deployment.json")) s.LoadDeployment(*text, "config/deployment.json");
+  if (const char* env = std::getenv("WOB_REMOTE_CONFIG_URL"))
+    ServiceSettings::SetUrl(s.remoteConfigUrl, env, "WOB_REMOTE_CONFIG_URL");
+  if (o.remoteConfigGiven) ServiceSettings::SetUrl(s.remoteConfigUrl, o.remoteConfigUrl, "--remote-config");
+  if (o.analyticsUrlGiven) ServiceSettings::SetUrl(s.analyticsUrl, o.analyticsUrl, "--analytics-url");
+  s.analyticsFile = o.analyticsFile;
+  // The platform reads the simulated cut-outs from the environment.
+  if (!o.safeArea.empty()) setenv("WOB_SAFE_AREA", o.safeArea.c_str(), 1);
+  MSDK::AnalyticsStore::Start(s);
+}
+
+void ShutDownServices() { MSDK::AnalyticsStore::Stop(); }
