@@ -34,14 +34,7 @@ void GlobalConfig::start() {
   // The dialog comes back at every start until it is answered: a start that
   // ended with it open must not leave the next one waiting for an answer.
   if (Prefs::GetInt(GameDefine::is_show_request_data, 0) == 0 || !isCacheIrcConsent) {
-    if (eng::GameObject* dialog = requestDataUI.get()) {
-      dialog->setActive(true);
-    } else if (!isCacheIrcConsent) {
-      // Nobody can answer: go on for this run as if the answer were "No",
-      // store nothing, and ask at the next start.
-      eng::logWarning("consent: no dialog in this scene; data stays on the device this run");
-      isCacheIrcConsent = true;
-    }
+    if (eng::GameObject* dialog = requestDataUI.get()) dialog->setActive(true);
   }
   if (!notifications) notifications = std::make_unique<MSDK::DesktopNotifications>(MSDK::MakePlatformNotifier());
   SetUpNotification();

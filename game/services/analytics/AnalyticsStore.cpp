@@ -10,6 +10,7 @@
 #include "engine/assets/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "game/core/StaticStrings.h"
 #include "game/services/ServiceSettings.h"
 
 namespace MSDK {
@@ -35,7 +36,7 @@ std::string rotatedName(const std::string& path, int n) {
 
 void AnalyticsStore::Start(const ServiceSettings& settings) {
   Config c;
-  const std::string folder = eng::userDataPath();
+  const std::string folder = eng::userDataPath(StaticStrings::UserFolder);
   c.linesPath = !settings.analyticsFile.empty() ? settings.analyticsFile
                                                 : (folder.empty() ? "" : folder + "analytics.jsonl");
   c.outboxPath = folder.empty() ? "" : folder + "analytics-outbox.jsonl";

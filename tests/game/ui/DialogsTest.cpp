@@ -110,6 +110,7 @@ TEST_F(Dialogs, ThePointerSweepsOverTheSlotsUntilStopped) {
   EXPECT_FALSE(p.reward->BtnGetRewardX2->activeSelf());
   p.reward->GetReward();
   ads->finishVideo(true);
+  frames(1);  // the facade pays a video's reward one frame after it closes
   EXPECT_FALSE(p.reward->handAnim->enabled());
   const float x = p.reward->gameObject().getComponent<eng::RectTransform>()->anchoredPosition.x;
   frames(10);

@@ -31,7 +31,7 @@ struct StoreLevel {
     GameAssets::Get().Load(eng::Assets::dataRoot());
     auto adapter = std::make_unique<HeldAds>();
     ads = adapter.get();
-    MSDK::Ads::AdsManager::Instance()->SetAdapter(std::move(adapter));
+    MSDK::Ads::AdsManager::Instance()->StartWith(std::move(adapter));
     w.engine.buildScope([&] { BuildGameScreens(w.engine, GameAssets::Get()); });
     menus = w.engine.findObjectOfType<GameMenusController>();
     player = &w.player();
@@ -102,12 +102,14 @@ TEST(Store, WithVideosTheLollipopComesAfterTheVideoAndIsStillPaid) {
   EXPECT_EQ(l.player->lifes, 1);
   EXPECT_EQ(GameManager::Instance().coins, 300);
   l.ads->finishVideo(true);
+  l.w.frames(1);  // the facade pays a video's reward one frame after it closes
   EXPECT_EQ(l.player->lifes, 3);
   EXPECT_EQ(GameManager::Instance().coins, 0);
   // A video not watched to the end gives and charges nothing.
   GameManager::Instance().coins = 250;
   l.store->BuyShield();
   l.ads->finishVideo(false);
+  l.w.frames(1);
   EXPECT_FALSE(l.player->isProtectedByStar);
   EXPECT_EQ(GameManager::Instance().coins, 250);
 }
