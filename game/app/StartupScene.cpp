@@ -40,7 +40,7 @@ void buildOverlay(eng::Engine& e, SceneFaded& faded) {
   GameObject& back = kit.fill("Background", ui);
   back.addComponent<eng::Image>().setColor(eng::Color::rgba8(24, 40, 72));
   GameObject& picture = kit.fill("Picture", ui);
-  kit.image(picture, "background/world1_back1").preserveAspect = false;
+  kit.image(picture, "world1_back1").preserveAspect = false;
   kit.labelBox("Title", ui, {0, 90}, {1000, 120}, "Wobbleton Adventure", 84, UiKit::kGold);
   kit.labelBox("Caption", ui, {0, -220}, {600, 60}, "Loading...", 40);
   faded.loadingUI = ui;

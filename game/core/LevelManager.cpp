@@ -7,8 +7,18 @@
 #include "game/services/ads/AdsManager.h"
 
 void LevelManager::start() {
-  if (auto* ads = MSDK::Ads::AdsManager::Instance()) ads->ShowBanner();
+  showBannerOnce();
   ResetInter();
+}
+
+void LevelManager::showBannerOnce() {
+  // The facade drops a banner asked for before its network started, so the
+  // request waits until it has.
+  if (bannerShown) return;
+  auto* ads = MSDK::Ads::AdsManager::Existing();
+  if (!ads || !ads->IsInitialized()) return;
+  ads->ShowBanner();
+  bannerShown = true;
 }
 
 void LevelManager::ResetInter() {
@@ -17,6 +27,7 @@ void LevelManager::ResetInter() {
 }
 
 void LevelManager::update() {
+  showBannerOnce();
   const RemoteConfig& rc = RemoteConfig::Get();
   auto* ads = MSDK::Ads::AdsManager::Existing();
   if (isInter || rc.ShowInterStartLevel != 1 || GameManager::Instance().CurrentLevel < rc.LevelShowInterCountDown ||

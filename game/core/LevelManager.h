@@ -21,6 +21,8 @@ class LevelManager : public MSDK::PersistentSingleton<LevelManager> {
   eng::Handle<eng::GameObject> prefCountDown;
   float timeShowInter = kInterval;
   bool isInter = false;
+  /// The banner has been asked for since the facade started.
+  bool bannerShown = false;
 
   void start() override;
   void update() override;
@@ -28,4 +30,7 @@ class LevelManager : public MSDK::PersistentSingleton<LevelManager> {
 
  protected:
   void OnAwake() override {}
+
+ private:
+  void showBannerOnce();
 };

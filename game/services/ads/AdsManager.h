@@ -22,6 +22,7 @@
 
 #include "game/services/LevelDifficulty.h"
 #include "game/services/PersistentSingleton.h"
+#include "game/services/ads/AdAdapter.h"
 #include "game/services/ads/IAdvertisement.h"
 
 namespace MSDK::Ads {
@@ -64,6 +65,10 @@ class AdsManager : public MSDK::PersistentSingleton<AdsManager> {
   /// Puts this network in place and starts it now, without waiting for the
   /// configuration or the consent answer (tests that script a network).
   void StartWith(std::unique_ptr<IAdvertisement> network);
+  /// The same with a network described by an AdAdapter.
+  void SetAdapter(std::unique_ptr<AdAdapter> adapter) {
+    StartWith(std::make_unique<AdapterNetwork>(std::move(adapter)));
+  }
 
   /// The network started (remote configuration loaded and consent answered).
   bool IsInitialized() const { return initialized_; }

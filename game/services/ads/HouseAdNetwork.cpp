@@ -19,10 +19,10 @@ const char* KindName(HouseAdNetwork::Kind kind) {
 
 const std::array<HouseAdNetwork::Creative, 4>& HouseAdNetwork::Creatives() {
   static const std::array<Creative, 4> creatives{{
-      {"background/promo_castle", "Castle 20 awaits!"},
-      {"background/promo_world2", "The mesas of World 2 are calling"},
-      {"background/promo_world3", "Climb the cloudy hills of World 3"},
-      {"background/promo_world4", "World 4: brave the volcano!"},
+      {"promo_castle", "Castle 20 awaits!"},
+      {"promo_world2", "The mesas of World 2 are calling"},
+      {"promo_world3", "Climb the cloudy hills of World 3"},
+      {"promo_world4", "World 4: brave the volcano!"},
   }};
   return creatives;
 }

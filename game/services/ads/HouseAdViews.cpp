@@ -65,7 +65,7 @@ GameObject& HouseAdViews::BuildFullScreen(eng::Engine& e, GameObject& parent, Ho
     fill.fillAmount = 0;
     kit.labelBox("Countdown", root, {0, -245}, {900, 40}, "Reward in 15 s", 30);
   }
-  GameObject& close = kit.button("Close", root, {540, 290}, {150, 90}, UiKit::ButtonColour::Red,
+  GameObject& close = kit.button("Close", root, {515, 285}, {150, 90}, UiKit::ButtonColour::Red,
                                  kind == HouseAdNetwork::Kind::Rewarded ? "Skip" : "Close",
                                  [&network] { network.Close(); });
   close.setActive(network.CloseButtonVisible());
