@@ -10,8 +10,13 @@
 void MovingPlatformBase::start() {
   rigid = gameObject().getComponent<eng::Rigidbody2D>();
   lastXPos = gameObject().position().x;
-  player = engine().findWithTag("Player");
-  if (player) playerRigid = player->getComponent<eng::Rigidbody2D>();
+  // The player's object, not one of its children that share its tag.
+  eng::GameObject* p = GameManager::Instance().player.get();
+  if (!p) p = engine().findWithTag("Player");
+  if (p) {
+    player = p->root();
+    playerRigid = player->getComponent<eng::Rigidbody2D>();
+  }
   Init();
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/tmx/Loader.h"
 #include "game/core/GameManager.h"
@@ -134,6 +135,26 @@ TEST(ObjectsMap, BricksPlatformsAndGroundBoxesTakeTheirPropertiesFromTheMap) {
   auto* platform = l.engine.findObjectOfType<MovingPlatformHorizontal>();
   ASSERT_NE(platform, nullptr);
   EXPECT_EQ(platform->distance, 6);
+}
+
+TEST(ObjectsMap, TheDemoMapsBuildWithEveryObjectTheyShow) {
+  const std::string dataRoot = std::string(WOB_SOURCE_DIR) + "/data";
+  eng::Assets::setDataRoot(dataRoot);
+  struct Demo {
+    const char* file;
+    std::size_t bonusBlocks, hiddenBlocks, bricks, horizontal;
+  };
+  for (const Demo& d : {Demo{"blocks", 4, 4, 3, 0}, Demo{"platforms", 0, 0, 0, 1}, Demo{"wheel", 0, 0, 0, 0}}) {
+    RealLevel l;
+    l.loader->overrideMap = dataRoot + "/demo/" + d.file + ".tmx";
+    l.engine.buildScope([&] { l.loader->LoadMap(); });
+    EXPECT_EQ(l.loader->lastError(), "") << d.file;
+    EXPECT_TRUE(GameManager::Instance().player) << d.file;
+    EXPECT_EQ(l.engine.findObjectsOfType<Block_Bonus>().size(), d.bonusBlocks) << d.file;
+    EXPECT_EQ(l.engine.findObjectsOfType<Block_Bonus_Hidden>(true).size(), d.hiddenBlocks) << d.file;
+    EXPECT_EQ(l.engine.findObjectsOfType<DestroyBlock>().size(), d.bricks) << d.file;
+    EXPECT_EQ(l.engine.findObjectsOfType<MovingPlatformHorizontal>().size(), d.horizontal) << d.file;
+  }
 }
 
 }  // namespace
