@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
@@ -28,19 +29,33 @@ namespace {
 
 std::string object(int id, float x, float y, const std::string& p1 = "", const std::string& p2 = "", float w = 1,
                    float h = 1) {
-  std::string props = "<properties><property name=\"1\" value=\"" + p1 + "\"/><property name=\"2\" value=\"" + p2 +
-                      "\"/></properties>";
-  return "<object id=\"" + std::to_string(id) + "\" x=\"" + std::to_string(x * 32) + "\" y=\"" +
-         std::to_string(y * 32) + "\" width=\"" + std::to_string(w * 32) + "\" height=\"" + std::to_string(h * 32) +
-         "\">" + props + "</object>";
+  std::string o = "<object id=\"";
+  o += std::to_string(id);
+  for (const auto& [name, value] : {std::pair{"x", x}, std::pair{"y", y}, std::pair{"width", w}, std::pair{"height", h}}) {
+    o += "\" ";
+    o += name;
+    o += "=\"";
+    o += std::to_string(value * 32);
+  }
+  o += "\"><properties><property name=\"1\" value=\"";
+  o += p1;
+  o += "\"/><property name=\"2\" value=\"";
+  o += p2;
+  o += "\"/></properties></object>";
+  return o;
 }
 
 // 400 tiles wide: ground all along, 50 each of bonus, hidden, brick and
 // crumbling blocks, and 10 each of horizontal, vertical and zig-zag platforms.
 std::string benchMap() {
   int id = 1;
-  auto layer = [](const std::string& name, const std::string& objects) {
-    return "<objectgroup name=\"" + name + "\">" + objects + "</objectgroup>\n";
+  auto layer = [](const char* name, const std::string& objects) {
+    std::string l = "<objectgroup name=\"";
+    l += name;
+    l += "\">";
+    l += objects;
+    l += "</objectgroup>\n";
+    return l;
   };
   std::string bonus, hidden, bricks, crumble, horizontal, vertical, zigzag;
   const char* words[] = {"coin", "diamond", "star", "mush", "baloon"};
@@ -57,12 +72,22 @@ std::string benchMap() {
     vertical += object(id++, x + 12, 12, "", "", 3, 0.5f);
     zigzag += object(id++, x + 24, 12, "", "", 3, 0.5f);
   }
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
-         "renderorder=\"right-down\" width=\"400\" height=\"15\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n" +
-         layer("physics", object(id++, 0, 13, "", "", 400, 2)) + layer("player", object(id++, 2, 12)) +
-         layer("bonus_blocks", bonus) + layer("hidden_blocks", hidden) + layer("destroyable_blocks", bricks) +
-         layer("stand_destroy_blocks", crumble) + layer("platform_horizontal", horizontal) +
-         layer("platform_vertical", vertical) + layer("platform_zigzag", zigzag) + "</map>\n";
+  const std::string ground = object(id++, 0, 13, "", "", 400, 2);
+  const std::string player = object(id++, 2, 12);
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
+      "renderorder=\"right-down\" width=\"400\" height=\"15\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n";
+  out += layer("physics", ground);
+  out += layer("player", player);
+  out += layer("bonus_blocks", bonus);
+  out += layer("hidden_blocks", hidden);
+  out += layer("destroyable_blocks", bricks);
+  out += layer("stand_destroy_blocks", crumble);
+  out += layer("platform_horizontal", horizontal);
+  out += layer("platform_vertical", vertical);
+  out += layer("platform_zigzag", zigzag);
+  out += "</map>\n";
+  return out;
 }
 
 struct Setup {
