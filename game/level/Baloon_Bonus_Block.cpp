@@ -10,7 +10,7 @@ void Baloon_Bonus_Block::awake() { collider = gameObject().getComponent<eng::Box
 
 void Baloon_Bonus_Block::start(float y) {
   if (auto* m = LevelObjects::Music()) m->PlayBaloonSound();
-  engine().tweens().moveY(gameObject(), y + kAboveBlock, kDescentSeconds).setEase(eng::Ease::Linear).setOnComplete([this] {
+  tweens().moveY(gameObject(), y + kAboveBlock, kDescentSeconds).setEase(eng::Ease::Linear).setOnComplete([this] {
     activateBaloon();
   });
 }

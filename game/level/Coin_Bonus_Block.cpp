@@ -11,9 +11,9 @@ void Coin_Bonus_Block::awake() {
   eng::GameObject& self = gameObject();
   self.translate({0, kRaise, 0});
   const float raised = self.position().y;
-  auto& tweens = engine().tweens();
-  tweens.moveY(self, raised + kJump, kLegSeconds).setEase(eng::Ease::OutCubic);
-  tweens.moveY(self, raised, kLegSeconds).setEase(eng::Ease::Linear).setDelay(kLegSeconds).setOnComplete([this] {
+  eng::OwnedTweens tw = tweens();
+  tw.moveY(self, raised + kJump, kLegSeconds).setEase(eng::Ease::OutCubic);
+  tw.moveY(self, raised, kLegSeconds).setEase(eng::Ease::Linear).setDelay(kLegSeconds).setOnComplete([this] {
     Destroy();
   });
   if (auto* menus = LevelObjects::Menus()) {

@@ -4,7 +4,7 @@
 #include "engine/core/Tween.h"
 
 void Diamond_Bonus_Block::awake() {
-  engine().tweens().moveBy(gameObject(), {0, kRise, 0}, kRiseSeconds).setEase(eng::Ease::Linear).setOnComplete([this] {
+  tweens().moveBy(gameObject(), {0, kRise, 0}, kRiseSeconds).setEase(eng::Ease::Linear).setOnComplete([this] {
     Animate();
   });
 }

@@ -19,7 +19,7 @@ void MushroomBonus::awake() {
   if (GameManager::Instance().player && coll)
     if (auto* body = GameManager::Instance().player->getComponent<eng::BoxCollider2D>())
       engine().system<eng::Physics2D>().ignoreCollision(*coll, *body);
-  engine().tweens().moveBy(gameObject(), {0, kRise, 0}, kRiseSeconds).setEase(eng::Ease::Linear).setOnComplete([this] {
+  tweens().moveBy(gameObject(), {0, kRise, 0}, kRiseSeconds).setEase(eng::Ease::Linear).setOnComplete([this] {
     Activate();
   });
 }
