@@ -9,6 +9,11 @@
 //       to a device that draws nothing: the game's own share of a drawn
 //       frame (update, physics, animation, sorting, culling and batching),
 //       not the rasterizer's pixel fill.
+//
+// Figures on the shared 15-core machine, Release (one run each):
+// about 150x real time headless, about 0.13 ms per drawn frame. Most of a
+// step is the physics world (the solver, its timers, trigger tracking and
+// delivery); the enemies' own behaviours are about a tenth.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
