@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingCanvas.h"
 #include "game/core/Prefs.h"
@@ -195,6 +196,73 @@ TEST_F(Screens, EscapePausesPlayAndClosesThePauseScreen) {
   runner.run(2);
   EXPECT_FALSE(m.PauseGUI->activeSelf());
   EXPECT_EQ(engine.time().timeScale, 1);
+}
+
+// Every in-level screen with buttons answers the keyboard and the pad:
+// the focus starts on its first action, arrows move it, Enter presses it,
+// Escape goes back where the screen has a way back.
+TEST_F(Screens, EveryScreenTakesKeysOnItsFocusedButton) {
+  GameMenusController& m = build();
+  m.GetReadyGUI->setActive(false);
+  m.LoadingGUI->setActive(false);
+  engine.setTimeScale(1);
+  eng::HeadlessRunner runner(engine);
+  const auto tap = [&](eng::Key k) {
+    runner.setBeforeFrame([&](std::int64_t) { engine.input().press(k); });
+    runner.run(1);
+    runner.setBeforeFrame([&](std::int64_t) { engine.input().release(k); });
+    runner.run(1);
+    runner.setBeforeFrame([](std::int64_t) {});
+  };
+  const auto focused = [&]() -> std::string {
+    eng::Button* b = engine.system<eng::UiSystem>().focus().focused();
+    return b ? b->gameObject().name() : "<none>";
+  };
+
+  m.PauseGame();
+  runner.run(1);
+  EXPECT_EQ(focused(), "ResumeButton");
+  tap(eng::Key::Down);
+  EXPECT_EQ(focused(), "StoreButton");
+  tap(eng::Key::Right);
+  EXPECT_EQ(focused(), "MenuButton");
+  tap(eng::Key::Up);
+  EXPECT_EQ(focused(), "ResumeButton");
+  tap(eng::Key::Enter);
+  EXPECT_FALSE(m.PauseGUI->activeSelf());
+  EXPECT_EQ(engine.time().timeScale, 1);
+
+  m.PauseGame();
+  runner.run(1);
+  tap(eng::Key::Back);  // the pad's east button goes back to play
+  EXPECT_FALSE(m.PauseGUI->activeSelf());
+
+  m.RateGUI->setActive(true);
+  runner.run(1);
+  EXPECT_EQ(focused(), "OkButton");
+  tap(eng::Key::Escape);  // back is "later"
+  EXPECT_FALSE(m.RateGUI->activeSelf());
+
+  for (auto show : {&GameMenusController::GameOverShow, &GameMenusController::TimeoutShow}) {
+    (m.*show)();
+    runner.run(1);
+    EXPECT_EQ(focused(), "RestartButton");
+    tap(eng::Key::Right);
+    EXPECT_EQ(focused(), "MenuButton");
+    tap(eng::Key::Escape);  // no way back from the end of a life
+    EXPECT_EQ(engine.time().timeScale, 0);
+    m.GameoverGUI->setActive(false);
+    m.TimeoutGUI->setActive(false);
+  }
+
+  m.LevelFinishShow(false);
+  runner.run(1);
+  EXPECT_EQ(focused(), "<none>") << "the buttons wait for the count-up";
+  m.EnableLevelFinishButtons();
+  runner.run(1);
+  EXPECT_EQ(focused(), "NextLevelButton");
+  tap(eng::Key::Left);
+  EXPECT_EQ(focused(), "MenuButton");
 }
 
 TEST_F(Screens, FinishingTheGameHidesNextAndSpreadsTheOtherButtons) {
