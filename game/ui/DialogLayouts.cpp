@@ -50,10 +50,14 @@ GameObject& BuildCookiesNotice(UiKit& kit, GameObject& root) {
 }
 
 GameObject& BuildCountDownInter(UiKit& kit, GameObject& parent) {
-  GameObject& o = kit.box("CountDownInter", parent, {0.5f, 1}, {0, -120}, {560, 110});
+  // Below the heads-up row of a level.
+  GameObject& o = kit.box("CountDownInter", parent, {0.5f, 1}, {0, -150}, {560, 110});
   kit.image(o, "ui/panel_dark").raycastTarget = false;
   auto& c = o.addComponent<UICountDownInter>();
   c.countdownText = kit.labelBox("CountdownText", o, {0, 14}, {520, 56}, "", 40, UiKit::kGold);
+  GameObject& track = kit.box("Track", o, {0.5f, 0.5f}, {0, -32}, {488, 26});
+  track.addComponent<eng::Image>().setColor(eng::Color::rgba8(12, 10, 24).withAlpha(0.7f));
+  track.getComponent<eng::Image>()->raycastTarget = false;
   GameObject& bar = kit.box("Fill", o, {0.5f, 0.5f}, {0, -32}, {480, 18});
   auto& fill = bar.addComponent<eng::Image>();
   fill.setColor(UiKit::kGold);

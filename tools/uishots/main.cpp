@@ -5,7 +5,8 @@
 //           [--level N] [--safe l,t,r,b] [--data build/data]
 //
 // Screens: hud, getready, hurryup, pause, store, timeout, gameover, levelfinish
-// (mid count-up and finished), gamefinished, rate, hint, shop, menu.
+// (mid count-up and finished), gamefinished, rate, hint, shop, menu, and over
+// the menu: daily, consent, countdown, rateui, cookies.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -25,13 +26,19 @@
 #include "game/core/StaticStrings.h"
 #include "game/level/GameAssets.h"
 #include "game/ui/GameMenusController.h"
+#include "game/ui/DialogGUIController.h"
+#include "game/ui/DialogLayouts.h"
 #include "game/ui/GameScreens.h"
+#include "game/ui/RateUI.h"
+#include "game/ui/StartGame.h"
 
 namespace {
 
 struct Shot {
   const char* name;
   std::function<void(GameMenusController&)> show;  // empty: the menu scene
+  /// For a menu shot: what to open over the menu.
+  std::function<void(eng::Engine&)> menuShow = {};
 };
 
 void unlockSome() {
@@ -99,6 +106,23 @@ int main(int argc, char** argv) {
          m.MoveTuto->setActive(false);
        }},
       {"menu", nullptr},
+      {"menu_daily", nullptr, [](eng::Engine& e) {
+         if (auto* m = e.findObjectOfType<StartGame>()) m->ShowDailyReward();
+       }},
+      {"menu_consent", nullptr, [](eng::Engine& e) {
+         BuildDialogHolder(e, GameAssets::Get());
+         if (auto* h = DialogGUIController::instance.get()) h->RequestDataDialog->setActive(true);
+       }},
+      {"menu_countdown", nullptr, [](eng::Engine& e) {
+         BuildDialogHolder(e, GameAssets::Get());
+         if (auto* h = DialogGUIController::instance.get()) h->CountDownInter->setActive(true);
+       }},
+      {"menu_rateui", nullptr, [](eng::Engine& e) {
+         if (auto* r = OpenRateUI(e, GameAssets::Get()).getComponent<RateUI>()) r->OnClickStar(4);
+       }},
+      {"menu_cookies", nullptr, [](eng::Engine& e) {
+         if (auto* m = e.findObjectOfType<StartGame>()) m->CookiesGUI->setActive(true);
+       }},
   };
 
   int failures = 0;
@@ -113,7 +137,7 @@ int main(int argc, char** argv) {
     SceneSettings settings;
     settings.mapOverride = map;
     RegisterGameScenes(engine, settings);
-    const bool menu = std::string(shot.name) == "menu";
+    const bool menu = std::string(shot.name).rfind("menu", 0) == 0;
     if (menu) unlockSome();
     engine.loadScene(menu ? "MenuScene" : "GameScene");
     eng::HeadlessRunner runner(engine);
@@ -121,6 +145,11 @@ int main(int argc, char** argv) {
     runner.run(std::string(shot.name) == "getready" ? 50 : 150);
     if (shot.show)
       if (auto* m = GameManager::Instance().gameMenusController.get()) shot.show(*m);
+    if (shot.menuShow) {
+      if (auto* m = engine.findObjectOfType<StartGame>(); m && m->DailyRewardGUI) m->DailyRewardGUI->setActive(false);
+      shot.menuShow(engine);
+      runner.run(40);  // the dialogs pop up over 0.3 s
+    }
     runner.run(2);
     engine.render();
     const std::string file = out + "/" + shot.name + ".png";
