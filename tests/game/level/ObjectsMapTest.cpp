@@ -144,7 +144,7 @@ TEST(ObjectsMap, TheDemoMapsBuildWithEveryObjectTheyShow) {
     const char* file;
     std::size_t bonusBlocks, hiddenBlocks, bricks, horizontal;
   };
-  for (const Demo& d : {Demo{"blocks", 4, 4, 3, 0}, Demo{"platforms", 0, 0, 0, 1}, Demo{"wheel", 0, 0, 0, 0}}) {
+  for (const Demo& d : {Demo{"blocks", 4, 5, 3, 0}, Demo{"platforms", 0, 0, 0, 1}, Demo{"wheel", 0, 0, 0, 0}}) {
     RealLevel l;
     l.loader->overrideMap = dataRoot + "/demo/" + d.file + ".tmx";
     l.engine.buildScope([&] { l.loader->LoadMap(); });
