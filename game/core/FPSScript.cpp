@@ -1,5 +1,6 @@
 #include "game/core/FPSScript.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -29,7 +30,8 @@ void FPSScript::update() {
   char label[32];
   std::snprintf(label, sizeof label, "%.2f FPS", static_cast<double>(fps));
   text->text = label;
-  text->setColor(fps < 30 ? kSlow : kFast);
+  // The colour follows the figure as shown, so "30.00" is never yellow.
+  text->setColor(std::round(fps * 100) / 100 < 30 ? kSlow : kFast);
   accum = 0;
   frames = 0;
   timeleft = updateInterval;

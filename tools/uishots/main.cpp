@@ -5,8 +5,9 @@
 //           [--level N] [--safe l,t,r,b] [--data build/data]
 //
 // Screens: hud, getready, hurryup, pause, store, timeout, gameover, levelfinish
-// (mid count-up and finished), gamefinished, rate, hint, shop, menu, and over
-// the menu: daily, consent, countdown, rateui, cookies.
+// (mid count-up and finished), gamefinished, rate, hint, shop, menu, over the
+// menu: daily, consent, countdown, rateui, cookies, and the house ads over a
+// level: ad_interstitial, ad_rewarded (half way), ad_banner.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@
 #include "game/core/Prefs.h"
 #include "game/core/StaticStrings.h"
 #include "game/level/GameAssets.h"
+#include "game/core/GameDefine.h"
+#include "game/services/RemoteConfig.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/DialogGUIController.h"
 #include "game/ui/DialogLayouts.h"
@@ -151,6 +155,46 @@ int main(int argc, char** argv) {
       runner.run(40);  // the dialogs pop up over 0.3 s
     }
     runner.run(2);
+    engine.render();
+    const std::string file = out + "/" + shot.name + ".png";
+    if (!target.savePng(file)) ++failures;
+    else std::printf("%s\n", file.c_str());
+    renderer.setDevice(nullptr);
+  }
+  // The house ads over a level, once the facade's network has loaded them.
+  const struct {
+    const char* name;
+    std::function<void(MSDK::Ads::AdsManager&)> show;
+    float seconds;  // on screen this long before the picture
+  } adShots[] = {
+      {"ad_interstitial",
+       [](MSDK::Ads::AdsManager& a) { a.ShowInterstitialAd({}, {}, 1, MSDK::LevelDifficulty::Normal, ""); }, 3.5f},
+      {"ad_rewarded",
+       [](MSDK::Ads::AdsManager& a) { a.ShowRewardedAd({}, {}, 1, MSDK::LevelDifficulty::Normal, "", false); }, 7.5f},
+      {"ad_banner", [](MSDK::Ads::AdsManager& a) { a.ShowBanner(); }, 0.5f},
+  };
+  for (const auto& shot : adShots) {
+    GameManager::ResetForTests();
+    GameManager::Instance().CurrentLevel = level;
+    Prefs::SetInt(GameDefine::is_cache_irc_consent, 1);
+    eng::Engine engine;
+    eng::OffscreenTarget target(width, height);
+    auto& renderer = engine.system<eng::Renderer>();
+    renderer.setDevice(&target.device());
+    if (!safe.empty()) renderer.setSafeArea(eng::safeAreaFor({float(width), float(height)}, safe));
+    SceneSettings settings;
+    settings.mapOverride = map;
+    RegisterGameScenes(engine, settings);
+    engine.loadScene("GameScene");
+    eng::HeadlessRunner runner(engine);
+    runner.run(150);
+    eng::GameObject& config = engine.createObject("RemoteConfig");
+    config.setDontDestroyOnLoad(true);
+    config.addComponent<RemoteConfig>().enableRemoteSync = false;
+    MSDK::Ads::Runner::Run();
+    runner.runSeconds(1);
+    if (auto* ads = MSDK::Ads::AdsManager::Existing()) shot.show(*ads);
+    runner.runSeconds(shot.seconds);
     engine.render();
     const std::string file = out + "/" + shot.name + ".png";
     if (!target.savePng(file)) ++failures;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/services/RemoteConfig.h"
@@ -124,6 +125,11 @@ bool HouseAdNetwork::Show(Kind kind) {
   shownAt_ = now();
   rewardEarned_ = false;
   if (kind == Kind::Rewarded && onRewardedAvailability) onRewardedAvailability(false);
+  // The ad covers the game: play and sound wait until it closes.
+  savedTimeScale_ = time().timeScale;
+  savedVolume_ = eng::AudioListener::volume();
+  engine().setTimeScale(0);
+  eng::AudioListener::setVolume(0);
   fullScreen_ = HouseAdViews::BuildFullScreen(engine(), gameObject(), *this, kind, s.creative);
   refreshViews();
   if (onOpened) onOpened(kind);
@@ -137,6 +143,8 @@ void HouseAdNetwork::Close() {
   slotRef(kind).state = State::Empty;
   if (eng::GameObject* obj = fullScreen_.get()) engine().destroy(*obj);
   fullScreen_ = {};
+  engine().setTimeScale(savedTimeScale_);
+  eng::AudioListener::setVolume(savedVolume_);
   refreshViews();
   if (onClosed) onClosed(kind);
 }

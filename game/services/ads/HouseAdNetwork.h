@@ -10,7 +10,8 @@
 // make ads scarce or switch them off. A load that brings nothing (no fill
 // or a load error) is retried with exponential back-off — 1 s, doubling to
 // 60 s — never at once. Tests script what each load brings. Everything
-// runs on real time, so ads play while the game is paused.
+// runs on real time, so ads play while the game is paused; a full-screen
+// ad itself holds the game and its sound until it closes.
 #include <array>
 #include <deque>
 #include <functional>
@@ -98,6 +99,7 @@ class HouseAdNetwork : public eng::Behaviour {
   bool bannerWanted_ = false;
   bool paused_ = false;
   double pausedFor_ = 0;
+  float savedTimeScale_ = 1, savedVolume_ = 1;
   int nextCreative_ = 0;
   eng::Handle<eng::GameObject> fullScreen_, banner_;
 };

@@ -45,25 +45,28 @@ GameObject& HouseAdViews::BuildFullScreen(eng::Engine& e, GameObject& parent, Ho
   GameObject& cover = kit.fill("Cover", root);
   cover.addComponent<eng::Image>().setColor(eng::Color::rgba8(16, 12, 30));
 
-  GameObject& picture = kit.box("Promo", root, {0.5f, 0.5f}, {0, 30}, {1040, 520});
+  GameObject& picture = kit.box("Promo", root, {0.5f, 0.5f}, {0, 40}, {1000, 480});
   auto& img = kit.image(picture, c.picture);
   img.preserveAspect = true;
   img.raycastTarget = false;
 
-  kit.labelBox("Headline", root, {0, -290}, {1100, 70}, c.headline, 46, UiKit::kGold);
+  const bool rewarded = kind == HouseAdNetwork::Kind::Rewarded;
+  // The rewarded promo keeps room at the bottom for its count-down and progress bar.
+  kit.labelBox("Headline", root, {0, rewarded ? -272.f : -290.f}, {1100, 60}, c.headline, rewarded ? 38 : 46,
+               UiKit::kGold);
   GameObject& tag = kit.box("AdTag", root, {0, 1}, {16, -12}, {120, 44});
   tag.addComponent<eng::Image>().setColor(eng::Color::rgba8(255, 214, 64));
   kit.labelBox("AdTagText", tag, {0, 0}, {120, 44}, "AD", 28, UiKit::kInk, false);
 
-  if (kind == HouseAdNetwork::Kind::Rewarded) {
-    GameObject& track = kit.box("ProgressTrack", root, {0.5f, 0}, {0, 18}, {900, 22});
+  if (rewarded) {
+    GameObject& track = kit.box("ProgressTrack", root, {0.5f, 0}, {0, 10}, {900, 18});
     track.addComponent<eng::Image>().setColor(eng::Color::rgba8(60, 52, 80));
     GameObject& bar = kit.fill("Progress", track);
     auto& fill = bar.addComponent<eng::Image>();
     fill.setColor(UiKit::kGold);
     fill.type = eng::Image::Type::Filled;
     fill.fillAmount = 0;
-    kit.labelBox("Countdown", root, {0, -245}, {900, 40}, "Reward in 15 s", 30);
+    kit.labelBox("Countdown", root, {0, -232}, {900, 34}, "Reward in 15 s", 26);
   }
   GameObject& close = kit.button("Close", root, {515, 285}, {150, 90}, UiKit::ButtonColour::Red,
                                  kind == HouseAdNetwork::Kind::Rewarded ? "Skip" : "Close",
