@@ -331,4 +331,31 @@ TEST_F(Menu, TheMenuMusicStartsOnceTheFirstFrameIsDrawnAndStopsForALevel) {
   EXPECT_FALSE(music->isPlaying());
 }
 
+TEST_F(Menu, TheMouseAloneSlidesToWorldTwoAndBackAndStartsLevelOne) {
+  StartGame& m = openMenu();
+  // A click where a button is drawn: down and up over its middle.
+  const auto click = [&](eng::GameObject& o) {
+    const eng::Rect r = o.getComponent<eng::RectTransform>()->screenRect();
+    const eng::Vec2 screen = eng::Canvas::screenSize(*engine);
+    const float fx = (r.x + r.w / 2) / screen.x, fy = (r.y + r.h / 2) / screen.y;
+    mouse(eng::PointerEvent::Type::Down, fx, fy);
+    frames(1);
+    mouse(eng::PointerEvent::Type::Up, fx, fy);
+    frames(1);
+  };
+  click(*m.DailyRewardGUI->find("Panel/CloseButton"));
+  ASSERT_FALSE(shown(m.DailyRewardGUI));
+  click(*m.MenuGUI->find("PlayButton"));
+  ASSERT_TRUE(shown(m.LevelSelectGUI));
+  click(*pages(*engine)[0]->nextButton);
+  frames(30);
+  EXPECT_EQ(m.ShownWorldPage(), 1);
+  click(*pages(*engine)[1]->prevButton);
+  frames(30);
+  EXPECT_EQ(m.ShownWorldPage(), 0);
+  click(button(*engine, 1).gameObject());
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 1);
+  EXPECT_EQ(gameScenesLoaded, 1);
+}
+
 }  // namespace

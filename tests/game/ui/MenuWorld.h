@@ -147,6 +147,13 @@ class MenuWorld : public ::testing::Test {
       in.pointer({type, 1, {fx * screen.x, fy * screen.y}}, eng::InputDevice::Touch);
     });
   }
+  /// A mouse event at fractions of the screen, in the next frame.
+  void mouse(eng::PointerEvent::Type type, float fx, float fy) {
+    pending_.push_back([this, type, fx, fy](eng::Input& in) {
+      const eng::Vec2 screen = eng::Canvas::screenSize(*engine);
+      in.pointer({type, 0, {fx * screen.x, fy * screen.y}}, eng::InputDevice::Mouse);
+    });
+  }
   /// The objects of this type, hidden ones too.
   template <class T>
   std::vector<T*> all() const {
