@@ -2,6 +2,7 @@
 // the overlay opens the menu within the fetch time-out plus one second.
 #include <gtest/gtest.h>
 
+#include "game/app/ServicesReport.h"
 #include "game/app/StartupScene.h"
 #include "game/core/GameDefine.h"
 #include "game/core/SceneFaded.h"
@@ -48,6 +49,14 @@ TEST_P(Startup, OpensTheMenuWithinTheTimeOutPlusOneSecond) {
     EXPECT_LT(opened, s.remoteConfigTimeout + 1);
     EXPECT_EQ(RemoteConfig::Get().isAds, GetParam().remote == Remote::Up ? 0 : 1);
     ASSERT_NE(SceneFaded::instance, nullptr) << "the overlay survives to fade the menu in";
+    // The run report tells what the run used.
+    const nlohmann::json report = ServicesReport();
+    EXPECT_TRUE(report["remoteConfig"]["loaded"].get<bool>());
+    EXPECT_EQ(report["remoteConfig"]["values"]["isAds"], GetParam().remote == Remote::Up ? 0 : 1);
+    EXPECT_EQ(report["remoteConfig"]["fetch"], GetParam().remote == Remote::Up ? "success" : "failure");
+    EXPECT_EQ(report["consent"], "Yes");
+    EXPECT_TRUE(report["ads"]["started"].get<bool>());
+    EXPECT_TRUE(report["ads"]["network"].contains("interstitial"));
     RecordProperty("seconds_to_menu", std::to_string(opened));
     std::printf("start-up to the menu with the service %s: %.3f s\n", GetParam().name, opened);
   }
