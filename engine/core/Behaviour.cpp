@@ -23,6 +23,17 @@ void Behaviour::stopAllSequences() { engine().stopSequences(*this, 0, true); }
 
 OwnedTweens Behaviour::tweens() { return {engine().tweens(), *this}; }
 
+void Behaviour::onTriggerEnter(Collider2D&) { ignoreContact(kHookEnter); }
+void Behaviour::onTriggerStay(Collider2D&) { ignoreContact(kHookStay); }
+void Behaviour::onTriggerExit(Collider2D&) { ignoreContact(kHookExit); }
+void Behaviour::onCollisionEnter(const Collision2D&) { ignoreContact(kHookCollision); }
+
+void Behaviour::ignoreContact(ContactHook hook) {
+  if (ignoresContact(hook)) return;
+  ignoredContacts_ |= hook;
+  if (hook == kHookStay && gameObject().stayListeners_ > 0) --gameObject().stayListeners_;
+}
+
 const Time& Behaviour::time() const { return engine().time(); }
 
 }  // namespace eng

@@ -45,11 +45,17 @@ class Behaviour : public Component {
   virtual void onDestroy() {}
 
   // Contacts of colliders on this behaviour's object, after each physics step.
-  virtual void onTriggerEnter(Collider2D& /*other*/) {}
+  // The empty defaults note that the behaviour does not handle the kind, so
+  // the physics stops delivering it (stays are then not even gathered).
+  virtual void onTriggerEnter(Collider2D& other);
   /// Every physics step while a trigger contact lasts.
-  virtual void onTriggerStay(Collider2D& /*other*/) {}
-  virtual void onTriggerExit(Collider2D& /*other*/) {}
-  virtual void onCollisionEnter(const Collision2D& /*collision*/) {}
+  virtual void onTriggerStay(Collider2D& other);
+  virtual void onTriggerExit(Collider2D& other);
+  virtual void onCollisionEnter(const Collision2D& collision);
+
+  enum ContactHook : unsigned char { kHookEnter = 1, kHookStay = 2, kHookExit = 4, kHookCollision = 8 };
+  /// The behaviour showed it does not handle this kind of contact.
+  bool ignoresContact(ContactHook hook) const { return (ignoredContacts_ & hook) != 0; }
 
   // --- scheduled calls by name (game time) --------------------------------
   void invoke(std::string_view name, float delay, std::function<void()> call);
@@ -78,6 +84,13 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  void ignoreContact(ContactHook hook);
+  unsigned char ignoredContacts_ = 0;
+  std::size_t engineIndex_ = 0;  ///< place in the engine's list of behaviours
+  std::size_t startIndex_ = 0;   ///< place in the list waiting for start()
+  bool startQueued_ = false;
+  bool everScheduled_ = false;  ///< has scheduled a call: cancelling must look for them
+  bool everSequenced_ = false;  ///< has run a sequence
   bool awakened_ = false;
   bool started_ = false;
   bool destroyed_ = false;

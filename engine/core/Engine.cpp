@@ -140,7 +140,10 @@ std::size_t Engine::objectCount() const {
 void Engine::attached(GameObject& obj, Component& c) {
   c.onAttached();
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    b->engineIndex_ = behaviours_.size();
     behaviours_.push_back(b);
+    obj.behaviours_.push_back(b);
+    ++obj.stayListeners_;
     if (!obj.activeInHierarchy()) return;  // wakes when first activated
     if (buildDepth_ > 0) {
       pendingAwake_.push_back(b);
@@ -157,6 +160,8 @@ void Engine::wake(Behaviour& b) {
     b.awakened_ = true;
     b.awake();
     if (b.destroyed_) return;
+    b.startIndex_ = pendingStart_.size();
+    b.startQueued_ = true;
     pendingStart_.push_back(&b);
   }
   refreshLive(b);
@@ -325,21 +330,39 @@ void Engine::restoreDrawOffsets() {
 }
 
 void Engine::runPendingStarts() {
-  // Starts may create behaviours that need starting too; loop until none.
-  for (std::size_t i = 0; i < pendingStart_.size();) {
+  // Starts may create behaviours that need starting too: they join the end
+  // of the list and start in this same pass. Destroyed ones leave a hole.
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Behaviour* b = pendingStart_[i];
-    if (!b || b->destroyed_) {
-      pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    if (!b->live_) {
-      ++i;
-      continue;
-    }
-    pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!b || !b->live_) continue;
+    pendingStart_[i] = nullptr;
+    b->startQueued_ = false;
     b->started_ = true;
     b->start();
   }
+  compactPendingStarts();
+}
+
+void Engine::compactPendingStarts() {
+  std::size_t kept = 0;
+  for (Behaviour* b : pendingStart_)
+    if (b) {
+      b->startIndex_ = kept;
+      pendingStart_[kept++] = b;
+    }
+  pendingStart_.resize(kept);
+}
+
+void Engine::compactBehaviours() {
+  if (!behaviourHoles_) return;
+  behaviourHoles_ = false;
+  std::size_t kept = 0;
+  for (Behaviour* b : behaviours_)
+    if (b) {
+      b->engineIndex_ = kept;
+      behaviours_[kept++] = b;
+    }
+  behaviours_.resize(kept);
 }
 
 void Engine::runFixedStep() {
@@ -363,11 +386,13 @@ void Engine::schedule(Behaviour& owner, std::string_view name, float delay, floa
   if (!call) return;
   // An object that is not active runs no scheduled calls.
   if (!owner.gameObject().activeInHierarchy() || owner.isPendingDestroy() || owner.destroyed_) return;
+  owner.everScheduled_ = true;
   calls_.push_back({time_.time + std::max(0.f, delay), nextCallSeq_++, &owner, std::string(name), std::move(call),
                     std::max(0.f, rate), repeating, false});
 }
 
 void Engine::cancelScheduled(const Behaviour& owner, std::string_view name, bool all) {
+  if (!owner.everScheduled_) return;  // most behaviours never schedule: no walk over every call
   for (auto& c : calls_)
     if (c.owner == &owner && (all || c.name == name)) c.cancelled = true;
 }
@@ -408,6 +433,7 @@ SequenceId Engine::startSequence(Behaviour& owner, Sequence sequence) {
     return 0;
   }
   h.promise().engine = this;
+  owner.everSequenced_ = true;
   const SequenceId id = nextSequenceId_++;
   sequences_.push_back({id, &owner, h, time_.frameCount, false});
   resumeSequence(sequences_.size() - 1);
@@ -464,6 +490,7 @@ void Engine::stopSequenceTree(std::size_t index) {
 }
 
 void Engine::stopSequences(const Behaviour& owner, SequenceId id, bool all) {
+  if (!owner.everSequenced_) return;
   for (std::size_t i = 0; i < sequences_.size(); ++i)
     if (sequences_[i].owner == &owner && (all || sequences_[i].id == id)) stopSequenceTree(i);
 }
@@ -516,8 +543,8 @@ void Engine::endOfFrame() {
     for (auto& o : objects)
       if (o) destroyNow(*o);
   }
-  std::erase(behaviours_, nullptr);
-  std::erase(pendingStart_, nullptr);
+  compactBehaviours();
+  compactPendingStarts();
   compact();
 
   if (!pendingScenes_.empty() && pendingScenes_.front().notBeforeFrame <= time_.frameCount) {
@@ -540,9 +567,20 @@ void Engine::destroyComponentNow(Component& c) {
     if (b->awakened_) b->onDestroy();
     cancelScheduled(*b, {}, true);
     stopSequences(*b, 0, true);
-    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-    std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
-    std::replace(pendingAwake_.begin(), pendingAwake_.end(), b, static_cast<Behaviour*>(nullptr));
+    // Its places in the lists are known, so leaving them costs the same at any scene size.
+    behaviours_[b->engineIndex_] = nullptr;
+    behaviourHoles_ = true;
+    if (b->startQueued_) {
+      pendingStart_[b->startIndex_] = nullptr;
+      b->startQueued_ = false;
+    }
+    // Only a behaviour not awoken yet can wait in a build scope.
+    if (!b->awakened_) std::replace(pendingAwake_.begin(), pendingAwake_.end(), b, static_cast<Behaviour*>(nullptr));
+    GameObject& owner = b->gameObject();
+    if (!owner.pendingFree_) {
+      std::erase(owner.behaviours_, b);
+      if (!b->ignoresContact(Behaviour::kHookStay) && owner.stayListeners_ > 0) --owner.stayListeners_;
+    }
   } else {
     c.onRemoved();
   }

@@ -191,6 +191,8 @@ class Engine {
   void destroyNow(GameObject& obj);
   void destroyComponentNow(Component& c);
   void compact();
+  void compactBehaviours();
+  void compactPendingStarts();
   void performSceneLoad(PendingScene scene);
   void applyDrawOffsets();
   void restoreDrawOffsets();
@@ -217,7 +219,8 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::uint64_t nextObjectId_ = 1;
-  std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> behaviours_;  ///< creation order; holes until the end of the frame
+  bool behaviourHoles_ = false;
   std::vector<Behaviour*> pendingStart_;
   std::vector<Behaviour*> pendingAwake_;
   int buildDepth_ = 0;

@@ -21,6 +21,7 @@
 
 namespace eng {
 
+class Behaviour;
 class Engine;
 
 class GameObject {
@@ -134,9 +135,14 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// The behaviours among the components, in the same order (kept as they are added).
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  /// Some behaviour here may handle trigger stays (none has shown it does not).
+  bool hasStayListeners() const { return stayListeners_ > 0; }
 
  private:
   friend class Engine;
+  friend class Behaviour;
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -164,6 +170,8 @@ class GameObject {
   Vec3 localScale_{1, 1, 1};
   std::uint32_t transformVersion_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
+  std::uint32_t stayListeners_ = 0;
   Lifetime lifetime_;
 };
 

@@ -2,6 +2,7 @@
 // Drawable: something the Renderer draws in the world (sprites, lines,
 // particles). Drawables are drawn by sorting layer, then order in layer,
 // then creation; they register with the Renderer while they are live.
+#include <cstddef>
 #include <cstdint>
 
 namespace eng {
@@ -25,7 +26,10 @@ class Drawable {
   Drawable();
 
  private:
+  friend class Renderer;
   std::uint64_t creationIndex_;
+  bool registered_ = false;     ///< in the renderer's list
+  std::size_t rendererIndex_ = 0;  ///< place in that list
 };
 
 }  // namespace eng

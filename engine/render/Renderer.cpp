@@ -50,10 +50,26 @@ Camera* Renderer::mainCamera() const {
   return cameras_.empty() ? nullptr : cameras_.front();
 }
 
+// Each drawable knows its place, so joining and leaving cost the same
+// however many there are (a level tears down tens of thousands at once).
 void Renderer::addDrawable(Drawable& d) {
-  if (std::find(drawables_.begin(), drawables_.end(), &d) == drawables_.end()) drawables_.push_back(&d);
+  if (d.registered_) return;
+  d.registered_ = true;
+  d.rendererIndex_ = drawables_.size();
+  drawables_.push_back(&d);
 }
-void Renderer::removeDrawable(Drawable& d) { removeFrom(drawables_, &d); }
+void Renderer::removeDrawable(Drawable& d) {
+  if (!d.registered_) return;
+  d.registered_ = false;
+  drawables_[d.rendererIndex_] = nullptr;
+  drawableHoles_ = true;
+}
+void Renderer::compactDrawables() {
+  if (!drawableHoles_) return;
+  drawableHoles_ = false;
+  std::erase(drawables_, nullptr);
+  for (std::size_t i = 0; i < drawables_.size(); ++i) drawables_[i]->rendererIndex_ = i;
+}
 void Renderer::addCamera(Camera& c) {
   if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
 }
@@ -64,6 +80,7 @@ void Renderer::addOverlay(Overlay& o) {
 void Renderer::removeOverlay(Overlay& o) { removeFrom(overlays_, &o); }
 
 void Renderer::render() {
+  compactDrawables();
   stats_.drawables = static_cast<int>(drawables_.size());
   if (!device_ || !batch_) return;
   int w = 0, h = 0;
@@ -87,6 +104,7 @@ void Renderer::render() {
       if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
       return a->creationIndex() < b->creationIndex();
     });
+    for (std::size_t i = 0; i < drawables_.size(); ++i) drawables_[i]->rendererIndex_ = i;
     const CameraView view = cam->view();
     // A view narrower or shorter than the output is kept inside its
     // rectangle; the bars beside it keep the background colour.

@@ -75,7 +75,9 @@ class Renderer : public Subsystem {
   Vec2 outputSize_{static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};
   Rect safeArea_;
   bool hasSafeArea_ = false;
-  std::vector<Drawable*> drawables_;
+  void compactDrawables();
+  std::vector<Drawable*> drawables_;  ///< holes where drawables left, until the next render
+  bool drawableHoles_ = false;
   std::vector<Camera*> cameras_;
   std::vector<Overlay*> overlays_;
   RenderStats stats_;

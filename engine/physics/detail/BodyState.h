@@ -18,6 +18,7 @@ namespace eng::detail {
 struct BodyState {
   b2Body* body = nullptr;
   std::uint32_t serial = 0;
+  std::uint32_t index = 0;  ///< place in the world's list of bodies
   bool simulated = true;
   bool fresh = true;            ///< never synced: the first sync teleports
   std::uint64_t chainKey = 0;   ///< the object's transform chain as last seen

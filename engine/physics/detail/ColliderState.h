@@ -3,6 +3,7 @@
 // the Box2D fixture built for it and the settings that fixture was built
 // from (so run-time changes are noticed).
 #include <cstdint>
+#include <vector>
 
 #include "engine/physics/detail/BoxGeometry.h"
 
@@ -43,6 +44,8 @@ struct ColliderState {
   Obb world;        ///< box in the world as of the last step
   Aabb aabb;
   int proxy = -1;  ///< in the broad-phase tree
+  std::vector<std::uint32_t> candidates;  ///< trigger candidate pairs it is part of
+  std::uint32_t index = 0;                ///< place in the world's list of colliders
 };
 
 }  // namespace eng::detail

@@ -5,6 +5,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/TriggerTracker.h"
 
 namespace eng::detail {
 namespace {
@@ -25,7 +26,17 @@ Collision2D collisionFor(const ContactEvent& e, Collider2D& self, Collider2D& ot
   return col;
 }
 
-// Every live behaviour on the collider's own object hears of it.
+Behaviour::ContactHook hookFor(ContactKind kind) {
+  switch (kind) {
+    case ContactKind::TriggerEnter: return Behaviour::kHookEnter;
+    case ContactKind::TriggerStay: return Behaviour::kHookStay;
+    case ContactKind::TriggerExit: return Behaviour::kHookExit;
+    case ContactKind::CollisionEnter: break;
+  }
+  return Behaviour::kHookCollision;
+}
+
+// Every live behaviour on the collider's own object that handles the kind hears of it.
 void tell(const ContactEvent& e, bool toA) {
   const bool mustBeTracked = e.kind != ContactKind::TriggerExit;
   const Handle<Collider2D>& selfH = toA ? e.a : e.b;
@@ -36,9 +47,10 @@ void tell(const ContactEvent& e, bool toA) {
   Handle<GameObject> object(self->gameObject());
   Collision2D collision;
   if (e.kind == ContactKind::CollisionEnter) collision = collisionFor(e, *self, *other, toA);
-  for (std::size_t i = 0; object && i < object->components().size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(object->components()[i].get());
-    if (!b || !b->lifetime().alive() || !b->isActiveAndEnabled()) continue;
+  const Behaviour::ContactHook hook = hookFor(e.kind);
+  for (std::size_t i = 0; object && i < object->behaviours().size(); ++i) {
+    Behaviour* b = object->behaviours()[i];
+    if (b->ignoresContact(hook) || !b->lifetime().alive() || !b->isActiveAndEnabled()) continue;
     // The hooks before may have destroyed or disabled either collider.
     self = selfH.get();
     other = otherH.get();
@@ -52,11 +64,34 @@ void tell(const ContactEvent& e, bool toA) {
   }
 }
 
+// A pair still touching means both colliders, and so their objects, are
+// still there: the pair is looked up again after every hook instead of
+// holding handles.
+void tellStay(const TriggerTracker& tracker, std::uint64_t key, bool toA) {
+  const TriggerPair* pair = tracker.touching(key);
+  if (!pair) return;
+  GameObject& object = (toA ? pair->a : pair->b)->self->gameObject();
+  if (!object.hasStayListeners()) return;
+  const std::vector<Behaviour*>& listeners = object.behaviours();
+  for (std::size_t i = 0; i < listeners.size(); ++i) {
+    Behaviour* b = listeners[i];
+    if (b->ignoresContact(Behaviour::kHookStay) || !b->lifetime().alive() || !b->isActiveAndEnabled()) continue;
+    b->onTriggerStay(*(toA ? pair->b : pair->a)->self);
+    pair = tracker.touching(key);
+    if (!pair) return;
+  }
+}
+
 }  // namespace
 
 void deliver(const ContactEvent& event) {
   if (event.toA) tell(event, true);
   if (event.toB) tell(event, false);
+}
+
+void deliverStay(const TriggerTracker& tracker, std::uint64_t key) {
+  tellStay(tracker, key, true);
+  tellStay(tracker, key, false);
 }
 
 }  // namespace eng::detail

@@ -33,7 +33,12 @@ inline ContactEvent contactEvent(ContactKind kind, std::uint64_t key, Collider2D
   return e;
 }
 
+class TriggerTracker;
+
 /// Tells both sides (older first) of the event.
 void deliver(const ContactEvent& event);
+/// Tells both sides (older first) that the trigger pair under `key` still
+/// touches, to behaviours that handle it, while it does.
+void deliverStay(const TriggerTracker& tracker, std::uint64_t key);
 
 }  // namespace eng::detail

@@ -98,8 +98,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 
 PhysicsWorld::~PhysicsWorld() {
   // Components normally leave first; any still here must not point into the world.
-  for (Collider2D* c : colliders_) c->world_ = nullptr;
+  for (Collider2D* c : colliders_)
+    if (c) c->world_ = nullptr;
   for (Rigidbody2D* rb : bodies_) {
+    if (!rb) continue;
     rb->world_ = nullptr;
     state(*rb).body = nullptr;
   }
@@ -128,6 +130,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
   s.body = world_.CreateBody(&def);
   s.serial = nextSerial_++;
+  s.index = static_cast<std::uint32_t>(bodies_.size());
   bodies_.push_back(&rb);
   markSubtreeForResolve(rb.gameObject());
 }
@@ -143,7 +146,8 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
   s.colliders.clear();
   if (s.body) world_.DestroyBody(s.body);
   s.body = nullptr;
-  std::erase(bodies_, &rb);
+  bodies_[s.index] = nullptr;  // the hole closes at the next compaction
+  holes_ = true;
   markSubtreeForResolve(rb.gameObject());
 }
 
@@ -185,6 +189,7 @@ void PhysicsWorld::addCollider(Collider2D& c) {
   s.serial = nextSerial_++;
   s.self = &c;
   s.object = &c.gameObject();
+  s.index = static_cast<std::uint32_t>(colliders_.size());
   colliders_.push_back(&c);
 }
 
@@ -211,7 +216,8 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
   destroyFixture(c);
   if (s.owner) std::erase(state(*s.owner).colliders, &c);
   s.owner = nullptr;
-  std::erase(colliders_, &c);
+  colliders_[s.index] = nullptr;  // the hole closes at the next compaction
+  holes_ = true;
 }
 
 void PhysicsWorld::destroyFixture(Collider2D& c) {
@@ -246,7 +252,7 @@ void PhysicsWorld::stopTracking(Collider2D& c) {
   s.dirty = true;
   std::vector<TriggerPair> ended;
   tracker_.remove(s, &ended);
-  std::erase(moved_, &s);
+  if (s.moved) std::erase(moved_, &s);
   s.moved = s.enlarged = false;
   destroyFixture(c);
   if (unloading_) return;
@@ -273,6 +279,7 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     layerMatrix_[a] &= ~bitB;
     layerMatrix_[b] &= ~bitA;
   }
+  compactLists();
   for (Collider2D* c : colliders_) {
     if (state(*c).fixture) state(*c).fixture->Refilter();
     markMoved(state(*c));
@@ -361,8 +368,30 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
 
 // --------------------------------------------------------------------- step
 
+// Bodies and colliders leave holes in the lists, so removing one costs the
+// same at any scene size; the lists are closed up before they are walked.
+void PhysicsWorld::compactLists() {
+  if (!holes_) return;
+  holes_ = false;
+  std::uint32_t kept = 0;
+  for (Rigidbody2D* rb : bodies_)
+    if (rb) {
+      state(*rb).index = kept;
+      bodies_[kept++] = rb;
+    }
+  bodies_.resize(kept);
+  kept = 0;
+  for (Collider2D* c : colliders_)
+    if (c) {
+      state(*c).index = kept;
+      colliders_[kept++] = c;
+    }
+  colliders_.resize(kept);
+}
+
 void PhysicsWorld::step(float dt) {
   unloading_ = false;
+  compactLists();
   syncBodies(dt);
   syncColliders();
   contacts_.beginStep();
@@ -406,6 +435,7 @@ Vec2 PhysicsWorld::drawnPosition(const Rigidbody2D& rb) const {
 }
 
 void PhysicsWorld::beforeRender() {
+  compactLists();
   for (Rigidbody2D* rb : bodies_) {
     const BodyState& s = state(*rb);
     const bool turns = s.drawAngleFrom != s.drawAngleTo;
@@ -425,6 +455,7 @@ void PhysicsWorld::beforeRender() {
 }
 
 void PhysicsWorld::lateFrame() {
+  compactLists();
   const double now = engine_.time().frameTime;
   for (Rigidbody2D* rb : bodies_) {
     BodyState& s = state(*rb);
@@ -734,13 +765,18 @@ void PhysicsWorld::dispatch() {
   for (ColliderState* c : moved_) c->moved = c->enlarged = false;
   moved_.clear();
 
+  // Stays are gathered only for pairs with a side that may handle them.
+  std::vector<std::uint64_t> stays;
+  tracker_.forEachStaying([&](const TriggerPair& p) {
+    if (p.a->object->hasStayListeners() || p.b->object->hasStayListeners()) stays.push_back(p.key);
+  });
+
   std::vector<ContactEvent> events;
-  events.reserve(changes.entered.size() + changes.stayed.size() + changes.exited.size() + pendingExits_.size());
+  events.reserve(changes.entered.size() + changes.exited.size() + pendingExits_.size());
   auto add = [&](ContactKind kind, const TriggerPair& p) {
     events.push_back(contactEvent(kind, p.key, p.a->self, p.b->self));
   };
   for (const TriggerPair& p : changes.entered) add(ContactKind::TriggerEnter, p);
-  for (const TriggerPair& p : changes.stayed) add(ContactKind::TriggerStay, p);
   const std::size_t firstExit = events.size();
   for (const TriggerPair& p : changes.exited) add(ContactKind::TriggerExit, p);
   for (ContactEvent& e : pendingExits_) events.push_back(std::move(e));
@@ -758,7 +794,9 @@ void PhysicsWorld::dispatch() {
     e.solid = sb;
     events.push_back(std::move(e));
   }
-  for (const ContactEvent& e : events) deliver(e);
+  for (std::size_t i = 0; i < firstExit; ++i) deliver(events[i]);
+  for (std::uint64_t key : stays) deliverStay(tracker_, key);
+  for (std::size_t i = firstExit; i < events.size(); ++i) deliver(events[i]);
 }
 
 }  // namespace eng::detail

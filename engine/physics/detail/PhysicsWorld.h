@@ -115,19 +115,21 @@ class PhysicsWorld {
   void refreshMovedBoxes();
   void dispatch();
   bool ownerActive(const Collider2D& c) const;
+  void compactLists();
 
   Engine& engine_;
   b2World world_;
   SolidContacts contacts_;
   TriggerTracker tracker_;
-  std::vector<Rigidbody2D*> bodies_;     ///< creation order
-  std::vector<Collider2D*> colliders_;   ///< creation order
+  std::vector<Rigidbody2D*> bodies_;     ///< creation order (holes until compacted)
+  std::vector<Collider2D*> colliders_;   ///< creation order (holes until compacted)
   std::vector<ColliderState*> moved_;    ///< colliders whose world box changed this step
   std::vector<ContactEvent> pendingExits_;  ///< from colliders taken out between steps
   std::uint32_t nextSerial_ = 1;
   std::uint32_t layerMatrix_[32];
   std::unordered_set<std::uint64_t> ignored_;
   bool unloading_ = false;
+  bool holes_ = false;  ///< bodies_ or colliders_ hold removed entries
 };
 
 }  // namespace eng::detail

@@ -15,22 +15,64 @@ void TriggerTracker::insert(ColliderState& c) {
 void TriggerTracker::remove(ColliderState& c, std::vector<TriggerPair>* ended) {
   if (c.proxy >= 0) tree_.DestroyProxy(c.proxy);
   c.proxy = -1;
-  std::erase_if(candidates_, [&](const Candidate& k) {
-    if (k.pair.a != &c && k.pair.b != &c) return false;
-    candidateKeys_.erase(k.pair.key);
-    return true;
-  });
-  std::erase_if(touching_, [&](const TriggerPair& p) {
-    if (p.a != &c && p.b != &c) return false;
-    if (ended) ended->push_back(p);
-    return true;
-  });
+  const std::size_t firstEnded = ended ? ended->size() : 0;
+  while (!c.candidates.empty()) {
+    const std::uint32_t index = c.candidates.back();
+    if (ended && pool_[index].touching) ended->push_back(pool_[index].pair);
+    dropCandidate(index);
+  }
+  if (ended) std::sort(ended->begin() + static_cast<std::ptrdiff_t>(firstEnded), ended->end());
 }
 
 void TriggerTracker::update(ColliderState& c, Vec2 displacement) {
   if (c.proxy < 0) return;
   // The tree stretches a box along its motion, so a moving collider is made anew less often.
   if (tree_.MoveProxy(c.proxy, toB2(c.aabb), b2Vec2(displacement.x, displacement.y))) c.enlarged = true;
+}
+
+const TriggerPair* TriggerTracker::touching(std::uint64_t key) const {
+  const auto it = byKey_.find(key);
+  if (it == byKey_.end() || !pool_[it->second].touching) return nullptr;
+  return &pool_[it->second].pair;
+}
+
+void TriggerTracker::addCandidate(std::uint64_t key, ColliderState& older, ColliderState& newer) {
+  std::uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(pool_.size());
+    pool_.emplace_back();
+  }
+  Candidate& k = pool_[index];
+  k = Candidate{};
+  k.pair = {key, &older, &newer};
+  k.posA = static_cast<std::uint32_t>(older.candidates.size());
+  older.candidates.push_back(index);
+  k.posB = static_cast<std::uint32_t>(newer.candidates.size());
+  newer.candidates.push_back(index);
+  byKey_.emplace(key, index);
+}
+
+// Takes the entry at `pos` out of the collider's list, moving its last entry there.
+void TriggerTracker::unlinkAt(ColliderState& c, std::uint32_t pos) {
+  const std::uint32_t last = c.candidates.back();
+  c.candidates[pos] = last;
+  Candidate& moved = pool_[last];
+  (moved.pair.a == &c ? moved.posA : moved.posB) = pos;
+  c.candidates.pop_back();
+}
+
+void TriggerTracker::dropCandidate(std::uint32_t index) {
+  Candidate& k = pool_[index];
+  unlinkAt(*k.pair.a, k.posA);
+  unlinkAt(*k.pair.b, k.posB);
+  byKey_.erase(k.pair.key);
+  if (k.touching) touching_.erase(k.pair.key);
+  k.pair = {};
+  k.touching = false;
+  freeSlots_.push_back(index);
 }
 
 void TriggerTracker::findCandidates(ColliderState& c) {
@@ -42,9 +84,9 @@ void TriggerTracker::findCandidates(ColliderState& c) {
       if (o == c || (!c->builtTrigger && !o->builtTrigger)) return true;
       if (o->enlarged && o->serial < c->serial) return true;  // the older one adds it
       const std::uint64_t key = pairKey(*c, *o);
-      if (self->candidateKeys_.insert(key).second) {
+      if (!self->byKey_.contains(key)) {
         const bool older = c->serial < o->serial;
-        self->candidates_.push_back({{key, older ? c : o, older ? o : c}, false});
+        self->addCandidate(key, older ? *c : *o, older ? *o : *c);
       }
       return true;
     }
@@ -53,44 +95,39 @@ void TriggerTracker::findCandidates(ColliderState& c) {
 }
 
 void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChanges& out) {
+  ++stamp_;
   for (ColliderState* c : moved)
     if (c->enlarged && c->proxy >= 0) findCandidates(*c);
 
-  std::vector<TriggerPair> next;
-  next.reserve(touching_.size() + 8);
-  for (std::size_t i = 0; i < candidates_.size();) {
-    Candidate& k = candidates_[i];
-    ColliderState& a = *k.pair.a;
-    ColliderState& b = *k.pair.b;
-    if (!b2TestOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy))) {
-      candidateKeys_.erase(k.pair.key);
-      k = candidates_.back();
-      candidates_.pop_back();
-      continue;
-    }
-    // Unmoved pairs keep their state; a filter change marks its colliders as moved.
-    if (a.moved || b.moved)
-      k.touching = world_.mayTrigger(a, b) && overlaps(a.world, b.world, Physics2D::kContactSkin);
-    else if (k.touching)
-      k.touching = world_.mayTrigger(a, b);
-    if (k.touching) next.push_back(k.pair);
-    ++i;
-  }
-  std::sort(next.begin(), next.end());
-
-  auto oldIt = touching_.begin();
-  auto newIt = next.begin();
-  while (oldIt != touching_.end() || newIt != next.end()) {
-    if (newIt == next.end() || (oldIt != touching_.end() && oldIt->key < newIt->key)) {
-      out.exited.push_back(*oldIt++);
-    } else if (oldIt == touching_.end() || newIt->key < oldIt->key) {
-      out.entered.push_back(*newIt++);
-    } else {
-      out.stayed.push_back(*newIt++);
-      ++oldIt;
+  // Only pairs with a moved side can change; a filter change marks its colliders as moved.
+  for (ColliderState* c : moved) {
+    for (std::size_t i = c->candidates.size(); i-- > 0;) {
+      const std::uint32_t index = c->candidates[i];
+      Candidate& k = pool_[index];
+      if (k.visited == stamp_) continue;
+      k.visited = stamp_;
+      ColliderState& a = *k.pair.a;
+      ColliderState& b = *k.pair.b;
+      if (!b2TestOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy))) {
+        if (k.touching) out.exited.push_back(k.pair);
+        dropCandidate(index);  // takes entry i out; what moves into it was seen already
+        continue;
+      }
+      const bool now = world_.mayTrigger(a, b) && overlaps(a.world, b.world, Physics2D::kContactSkin);
+      if (now == k.touching) continue;
+      k.touching = now;
+      if (now) {
+        k.enteredStep = stamp_;
+        touching_.emplace(k.pair.key, index);
+        out.entered.push_back(k.pair);
+      } else {
+        touching_.erase(k.pair.key);
+        out.exited.push_back(k.pair);
+      }
     }
   }
-  touching_ = std::move(next);
+  std::sort(out.entered.begin(), out.entered.end());
+  std::sort(out.exited.begin(), out.exited.end());
 }
 
 }  // namespace eng::detail

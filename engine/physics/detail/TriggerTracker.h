@@ -5,12 +5,13 @@
 // It works like Box2D's own broad phase: each collider sits in the tree
 // with a slightly enlarged box, and a pair with a trigger on one side
 // becomes a candidate when those boxes start to overlap (which can only
-// happen when one of them is made anew). Each step the candidates whose
-// colliders moved are tested exactly; the others keep their state. The
-// result is the sorted list of touching pairs and the differences from the
-// last step.
+// happen when one of them is made anew). Each step only the candidates of
+// colliders that moved are tested exactly; the others keep their state, so
+// a step costs what moved, not what touches. The touching set changes only
+// by the pairs that begin or end, and stays in key order for the reports.
 #include <cstdint>
-#include <unordered_set>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include <box2d/b2_dynamic_tree.h>
@@ -30,7 +31,7 @@ struct TriggerPair {
 };
 
 struct TriggerChanges {
-  std::vector<TriggerPair> entered, stayed, exited;
+  std::vector<TriggerPair> entered, exited;  ///< each sorted by key
 };
 
 class TriggerTracker {
@@ -45,6 +46,16 @@ class TriggerTracker {
   /// Works out this step's pairs from the colliders marked as moved.
   void step(const std::vector<ColliderState*>& moved, TriggerChanges& out);
 
+  /// The pair touching now under this key, or null.
+  const TriggerPair* touching(std::uint64_t key) const;
+  /// Every pair touching since before this step (not begun in it), in key order.
+  template <class F>  // F(const TriggerPair&)
+  void forEachStaying(F&& visit) const {
+    for (const auto& [key, index] : touching_)
+      if (pool_[index].enteredStep != stamp_) visit(pool_[index].pair);
+  }
+  std::size_t touchingCount() const { return touching_.size(); }
+
   template <class F>  // F(ColliderState&)
   void query(const Aabb& box, F&& visit) const;
   template <class F>  // F(ColliderState&)
@@ -57,17 +68,27 @@ class TriggerTracker {
   }
 
  private:
+  // A pair whose enlarged boxes overlap. It sits in both colliders' lists
+  // (at posA and posB), so taking it out costs the same however many pairs exist.
   struct Candidate {
     TriggerPair pair;
     bool touching = false;
+    std::uint32_t posA = 0, posB = 0;
+    std::uint64_t visited = 0;      ///< step it was last tested in
+    std::uint64_t enteredStep = 0;  ///< step it began touching in
   };
   void findCandidates(ColliderState& c);
+  void addCandidate(std::uint64_t key, ColliderState& older, ColliderState& newer);
+  void dropCandidate(std::uint32_t index);
+  void unlinkAt(ColliderState& c, std::uint32_t pos);
 
   PhysicsWorld& world_;
   b2DynamicTree tree_;
-  std::vector<Candidate> candidates_;
-  std::unordered_set<std::uint64_t> candidateKeys_;
-  std::vector<TriggerPair> touching_;  ///< sorted by key
+  std::vector<Candidate> pool_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::unordered_map<std::uint64_t, std::uint32_t> byKey_;
+  std::map<std::uint64_t, std::uint32_t> touching_;  ///< key to pool index, in key order
+  std::uint64_t stamp_ = 0;
 };
 
 // ------------------------------------------------------------------ templates
