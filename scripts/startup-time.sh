@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Measures how long the Release game takes from the process start to its
-# first drawn frame of the title menu, under a virtual display: the game
-# logs the wall-clock moment its first frame is drawn, and this script
-# notes the moment just before it starts the process. Prints one figure
-# per run in milliseconds. Usage: scripts/startup-time.sh [runs]
+# first drawn frame, and to the first drawn frame of the title menu (after
+# the start-up overlay), under a virtual display: the game logs the
+# wall-clock moments, and this script notes the moment just before it
+# starts the process. Prints the two figures per run in milliseconds.
+# The store is kept between runs (the consent question answered once), so
+# the runs after the first are ordinary starts.
+# Usage: scripts/startup-time.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
@@ -11,10 +14,23 @@ game=build/release/wobbleton
 [ -x "$game" ] || { echo "build the Release flavour first (scripts/play.sh builds it)"; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The consent question is answered in the store beforehand, as after a first start.
+python3 - "$tmp/store.db" <<'PY'
+import sqlite3, sys
+c = sqlite3.connect(sys.argv[1])
+c.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID")
+c.executemany("INSERT OR REPLACE INTO settings VALUES(?, ?)",
+              [("is_show_request_data", 1), ("is_cache_irc_consent", 1), ("irc_consent", 1)])
+c.execute("PRAGMA application_id = 1466917425")
+c.execute("PRAGMA user_version = 1")
+c.commit()
+PY
 for i in $(seq "$runs"); do
-  rm -f "$tmp/log" "$tmp/store.db"*
-  # One run of a few frames; the store is fresh so the run is a first start.
-  xvfb-run -a sh -c "start=\$(date +%s%3N); \"$game\" --frames 5 --store \"$tmp/store.db\" --log \"$tmp/log\" >/dev/null 2>&1; echo \$start > \"$tmp/start\""
-  drawn=$(sed -n 's/.*first frame drawn at \([0-9]*\) ms.*/\1/p' "$tmp/log" | head -1)
-  echo "$(( drawn - $(cat "$tmp/start") )) ms"
+  rm -f "$tmp/log"
+  xvfb-run -a sh -c "start=\$(date +%s%3N); \"$game\" --frames 120 --store \"$tmp/store.db\" --log \"$tmp/log\" >/dev/null 2>&1; echo \$start > \"$tmp/start\""
+  start=$(cat "$tmp/start")
+  first=$(sed -n 's/.*first frame drawn at \([0-9]*\) ms.*/\1/p' "$tmp/log" | head -1)
+  menu=$(sed -n 's/.*title menu drawn at \([0-9]*\) ms.*/\1/p' "$tmp/log" | head -1)
+  if [ -n "$menu" ]; then shown="$(( menu - start )) ms"; else shown="not reached"; fi
+  echo "first frame $(( first - start )) ms, title menu $shown"
 done

@@ -124,6 +124,7 @@ int RunGame(const std::vector<std::string>& args, const char*) {
       });
     }
     long framesRun = 0;
+    bool menuDrawn = false;
     if (script) script->setScreenSize(platform.screenSize());
     platform.setBeforeFrame([&](long frame) {
       if (const int signal = eng::quitSignal(); signal != 0 && !engine.quitRequested()) {
@@ -133,6 +134,11 @@ int RunGame(const std::vector<std::string>& args, const char*) {
       framesRun = frame + 1;
       // The moment the first frame has been drawn, for measuring the start-up.
       if (frame == 1) eng::log("first frame drawn at ", WallClockMillis(), " ms");
+      // The first frame of the title menu was drawn just before this one began.
+      if (!menuDrawn && engine.activeScene() == "MenuScene" && frame > 0) {
+        menuDrawn = true;
+        eng::log("title menu drawn at ", WallClockMillis(), " ms");
+      }
       if (script) script->apply(frame, engine.input());
     });
     const int runCode = platform.run();
