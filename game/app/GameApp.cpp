@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StorePath.h"
+#include "game/app/AutoplayRun.h"
 #include "game/app/GameScenes.h"
 #include "game/app/Options.h"
 #include "game/app/RunChecks.h"
@@ -101,6 +102,9 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     po.headless = o.headless && o.screenshot.empty();
     po.screenshotPath = o.screenshot;
     po.frames = o.frames >= 0 ? static_cast<long>(o.frames) : (po.headless || po.offscreen() ? 600 : -1);
+    // A headless autoplayer run ends when the level does; the cap only
+    // stops a run that can never end (the level's whole timer, twice).
+    if (o.autoplay && o.frames < 0 && po.headless) po.frames = 60 * 400;
     if (o.width > 0) {
       po.width = o.width;
       po.height = o.height;
@@ -126,6 +130,8 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     long framesRun = 0;
     bool menuDrawn = false;
     if (script) script->setScreenSize(platform.screenSize());
+    std::optional<AutoplayRun> autoplay;
+    if (o.autoplay) autoplay.emplace(engine, o.autoplayNoise, po.headless || po.offscreen());
     platform.setBeforeFrame([&](long frame) {
       if (const int signal = eng::quitSignal(); signal != 0 && !engine.quitRequested()) {
         eng::log("stopping on ", eng::quitSignalName(signal));
@@ -140,11 +146,17 @@ int RunGame(const std::vector<std::string>& args, const char*) {
         eng::log("title menu drawn at ", WallClockMillis(), " ms");
       }
       if (script) script->apply(frame, engine.input());
+      if (autoplay) autoplay->apply(engine.input());
     });
     const int runCode = platform.run();
     StartGame::OnApplicationQuit();
     if (exitCode == 0) exitCode = runCode;
-    if (!o.reportFile.empty() && !WriteRunReport(o.reportFile, BuildRunReport(engine, framesRun))) exitCode = 1;
+    std::string report = BuildRunReport(engine, framesRun);
+    if (autoplay) {
+      report = autoplay->addToReport(report);
+      std::fputs(autoplay->summaryLine().c_str(), stdout);
+    }
+    if (!o.reportFile.empty() && !WriteRunReport(o.reportFile, report)) exitCode = 1;
   }
   ShutDownServices();
   // Everything the run stored is on disk by now unless the disk refused it:

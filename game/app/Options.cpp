@@ -33,7 +33,9 @@ const char* usageText() {
          "  --analytics FILE   write analytics events as JSON lines to FILE\n"
          "  --analytics-url URL  send analytics events to this address\n"
          "  --safe-area L,T,R,B  simulate screen cut-outs (pixels, or fractions below 1)\n"
-         "  --fps              show the frame rate (F3 toggles it)\n";
+         "  --fps              show the frame rate (F3 toggles it)\n"
+         "  --autoplay         the game plays itself to the flag (a demo in a window)\n"
+         "  --autoplay-noise N the autoplayer hesitates and slips, seeded with N\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -45,11 +47,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       return !v.empty();
     };
   };
-  std::int64_t level = 0, frames = 0, seed = 0;
+  std::int64_t level = 0, frames = 0, seed = 0, noise = 0;
   const std::map<std::string, Setter> withValue{
       {"--level", [&](const std::string& v) { return parseInt(v, level) && level >= 1 && level <= 80; }},
       {"--frames", [&](const std::string& v) { return parseInt(v, frames) && frames >= 0; }},
       {"--seed", [&](const std::string& v) { return parseInt(v, seed) && seed >= 0; }},
+      {"--autoplay-noise", [&](const std::string& v) { return parseInt(v, noise) && noise >= 1; }},
       {"--map", text(o.mapFile)},
       {"--screenshot", text(o.screenshot)},
       {"--store", text(o.storePath)},
@@ -97,6 +100,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     const std::string& a = args[i];
     if (a == "--headless") { o.headless = true; continue; }
     if (a == "--fps") { o.fps = true; continue; }
+    if (a == "--autoplay") { o.autoplay = true; continue; }
     if (a == "--help" || a == "-h") { o.help = true; continue; }
     auto it = withValue.find(a);
     if (it == withValue.end()) {
@@ -116,6 +120,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     seedGiven |= a == "--seed";
   }
   o.level = static_cast<int>(level);
+  if (noise > 0) {
+    o.autoplay = true;
+    o.autoplayNoise = static_cast<std::uint64_t>(noise);
+  }
   if (framesGiven) o.frames = frames;
   if (seedGiven) o.seed = static_cast<std::uint64_t>(seed);
   return o;

@@ -18,6 +18,8 @@
 //   --analytics-url URL  send the analytics events to this address
 //   --safe-area L,T,R,B  pretend the screen has cut-outs of these insets
 //   --fps              show the frame-rate label from the start (F3 toggles it)
+//   --autoplay         the autoplayer plays (headless: one level, then stop)
+//   --autoplay-noise N the autoplayer with seeded hesitations and slips
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +46,8 @@ struct Options {
   bool analyticsUrlGiven = false;
   std::string safeArea;
   bool fps = false;
+  bool autoplay = false;
+  std::uint64_t autoplayNoise = 0;  ///< 0: a clean run
 };
 
 /// Parses the arguments after the program name. On a bad argument returns

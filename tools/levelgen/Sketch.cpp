@@ -58,6 +58,7 @@ std::optional<ItemKind> kindOf(const std::string& word) {
   if (word == "ground") return ItemKind::Ground;
   if (word == "object") return ItemKind::Object;
   if (word == "area") return ItemKind::Area;
+  if (word == "stamp") return ItemKind::Stamp;
   return std::nullopt;
 }
 
@@ -89,6 +90,8 @@ Item parseItem(const std::vector<std::string>& tokens, int line) {
   item.kind = *kind;
   item.name = tokens[1];
   const bool placesObject = *kind == ItemKind::Object || *kind == ItemKind::Area;
+  if (*kind == ItemKind::Stamp && tokens.size() > 2)
+    throw Failure{line, eng::cat("'stamp' takes only a name ('", tokens[2], "')")};
   if (!placesObject && tokens.size() > 2)
     throw Failure{line, eng::cat("'", tokens[0], "' takes no options ('", tokens[2], "')")};
   for (std::size_t i = 2; i < tokens.size(); ++i) applyOption(item, tokens[i], line);
@@ -114,12 +117,27 @@ LegendEntry parseLegendLine(const std::string& line, int number) {
     }
   }
   entry.items.push_back(parseItem(tokens, number));
+  const bool stamps = std::any_of(entry.items.begin(), entry.items.end(), [](const Item& i) { return i.kind == ItemKind::Stamp; });
+  if (stamps && entry.items.size() > 1) throw Failure{number, "a stamp symbol places nothing else"};
   return entry;
 }
 
+constexpr int kMaxIncludes = 32;
+// In a stamp, '.' leaves the grid's cell as it is and ',' empties it.
+constexpr char kClearCell = ',';
+
 class Parser {
  public:
-  explicit Parser(std::string_view text) : lines_(splitLines(text)) {}
+  Parser(std::string_view text, const IncludeReader& reader) : lines_(splitLines(text)), reader_(reader) {
+    for (std::size_t i = 0; i < lines_.size(); ++i) origins_.push_back({"", static_cast<int>(i) + 1});
+  }
+
+  /// Where line `index` (1-based, in the spliced text) came from.
+  std::string where(int index) const {
+    if (index < 1 || static_cast<std::size_t>(index) > origins_.size()) return eng::cat("line ", index);
+    const Origin& o = origins_[static_cast<std::size_t>(index) - 1];
+    return o.file.empty() ? eng::cat("line ", o.line) : eng::cat(o.file, " line ", o.line);
+  }
 
   Sketch run() {
     bool inLegend = false;
@@ -148,20 +166,98 @@ class Parser {
         else throw Failure{lineNo, eng::cat("unknown encoding '", w[1], "' (csv or base64-zlib)")};
       } else if (w[0] == "tileset" && w.size() == 2) {
         sketch_.tilesetRef = w[1];
+      } else if (w[0] == "include" && w.size() == 2) {
+        include(w[1], lineNo);
+      } else if (w[0] == "stamp" && w.size() == 2) {
+        readStamp(w[1], lineNo);
       } else {
         throw Failure{lineNo, eng::cat("unknown line '", line, "'")};
       }
     }
     if (sketch_.rows.empty()) throw Failure{static_cast<int>(lines_.size()), "no grid"};
     checkSymbols();
+    applyStamps();
     return std::move(sketch_);
   }
 
  private:
+  struct Origin {
+    std::string file;  // "" for the sketch itself
+    int line;
+  };
+
+  // The included file's lines stand in for the include line.
+  void include(const std::string& name, int lineNo) {
+    if (!reader_) throw Failure{lineNo, eng::cat("cannot include '", name, "' here")};
+    if (!isSafeIncludeName(name)) throw Failure{lineNo, eng::cat("'", name, "' must name a file beside the sketch")};
+    if (++includes_ > kMaxIncludes) throw Failure{lineNo, eng::cat("more than ", kMaxIncludes, " includes (one includes itself?)")};
+    const std::optional<std::string> text = reader_(name);
+    if (!text) throw Failure{lineNo, eng::cat("cannot read '", name, "'")};
+    std::vector<std::string> added = splitLines(*text);
+    std::vector<Origin> from;
+    for (std::size_t i = 0; i < added.size(); ++i) from.push_back({name, static_cast<int>(i) + 1});
+    const auto at = static_cast<std::ptrdiff_t>(next_);
+    lines_.insert(lines_.begin() + at, added.begin(), added.end());
+    origins_.insert(origins_.begin() + at, from.begin(), from.end());
+  }
+
+  // "stamp NAME", then its rows, then "end".
+  void readStamp(const std::string& name, int lineNo) {
+    if (sketch_.stamps.count(name)) throw Failure{lineNo, eng::cat("stamp '", name, "' is already defined")};
+    std::vector<std::string> rows;
+    while (true) {
+      if (next_ >= lines_.size()) throw Failure{lineNo, eng::cat("stamp '", name, "' has no 'end'")};
+      std::string row = lines_[next_++];
+      row.erase(row.find_last_not_of(" \t") + 1);
+      if (row == "end") break;
+      rows.push_back(row);
+    }
+    if (rows.empty()) throw Failure{lineNo, eng::cat("stamp '", name, "' is empty")};
+    std::size_t width = 0;
+    for (const std::string& r : rows) width = std::max(width, r.size());
+    for (std::string& r : rows) r.resize(width, '.');
+    sketch_.stamps[name] = std::move(rows);
+  }
+
+  // Writes each stamp over the grid, its bottom-left on the stamp symbol's cell.
+  void applyStamps() {
+    const std::vector<std::string> grid = sketch_.rows;
+    const int height = static_cast<int>(grid.size()), width = sketch_.width();
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const LegendEntry* e = sketch_.at(x, y);
+        if (!e || e->items.front().kind != ItemKind::Stamp) continue;
+        const auto it = sketch_.stamps.find(e->items.front().name);
+        if (it == sketch_.stamps.end())
+          throw Failure{e->line, eng::cat("no stamp named '", e->items.front().name, "'")};
+        const std::vector<std::string>& stamp = it->second;
+        const int top = y - static_cast<int>(stamp.size()) + 1;
+        if (top < 0 || x + static_cast<int>(stamp.front().size()) > width)
+          throw Failure{e->line, eng::cat("stamp '", it->first, "' at tile x ", x, " runs off the grid")};
+        sketch_.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '.';
+        for (std::size_t r = 0; r < stamp.size(); ++r)
+          for (std::size_t c = 0; c < stamp[r].size(); ++c) {
+            const char ch = stamp[r][c];
+            if (isEmptyCell(ch)) continue;
+            const std::size_t gy = static_cast<std::size_t>(top) + r, gx = static_cast<std::size_t>(x) + c;
+            if (ch == kClearCell) {
+              sketch_.rows[gy][gx] = '.';
+              continue;
+            }
+            const auto found = sketch_.legend.find(ch);
+            if (found == sketch_.legend.end())
+              throw Failure{e->line, eng::cat("stamp '", it->first, "': '", ch, "' is not in the legend")};
+            if (found->second.items.front().kind == ItemKind::Stamp)
+              throw Failure{e->line, eng::cat("stamp '", it->first, "' holds another stamp ('", ch, "')")};
+            sketch_.rows[gy][gx] = ch;
+          }
+      }
+    }
+  }
+
   void addLegend(LegendEntry entry) {
     if (sketch_.legend.count(entry.symbol))
-      throw Failure{entry.line, eng::cat("'", entry.symbol, "' is already defined on line ",
-                                         sketch_.legend[entry.symbol].line)};
+      throw Failure{entry.line, eng::cat("'", entry.symbol, "' is already defined on ", where(sketch_.legend[entry.symbol].line))};
     sketch_.legend[entry.symbol] = std::move(entry);
   }
 
@@ -202,6 +298,9 @@ class Parser {
   };
 
   std::vector<std::string> lines_;
+  std::vector<Origin> origins_;
+  const IncludeReader& reader_;
+  int includes_ = 0;
   std::size_t next_ = 0;
   Sketch sketch_;
   std::vector<RowSource> rowsRead_;
@@ -216,14 +315,27 @@ const LegendEntry* Sketch::at(int x, int y) const {
   return it == legend.end() ? nullptr : &it->second;
 }
 
-SketchResult parseSketch(std::string_view text) {
+SketchResult parseSketch(std::string_view text, const IncludeReader& reader) {
   SketchResult result;
+  Parser parser(text, reader);
   try {
-    result.sketch = Parser(text).run();
+    result.sketch = parser.run();
   } catch (const Failure& f) {
-    result.error = eng::cat("line ", f.line, ": ", f.message);
+    result.error = eng::cat(parser.where(f.line), ": ", f.message);
   }
   return result;
+}
+
+bool isSafeIncludeName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    const std::string part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 }  // namespace levelgen

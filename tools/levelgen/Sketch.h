@@ -5,8 +5,13 @@
 // object, or a rectangle object grown from runs of the character. The
 // format is described in assets/levels/README.md.
 //
+// A legend (and stamps) shared by many sketches lives in a file of its own
+// that each sketch includes ("include world1.legend").
+//
 // Parsing never throws: the first problem is reported with its line number
-// ("line 12: 'x' is not in the legend (column 31)").
+// ("line 12: 'x' is not in the legend (column 31)"; "common.legend line 3:
+// ..." for a line of an included file).
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +27,7 @@ enum class ItemKind {
   Ground,  // solid ground whose picture is chosen from its neighbours
   Object,  // one map object in the character's cell
   Area,    // one rectangle object per run of the character
+  Stamp,   // a named block of cells written over the grid, this cell its bottom-left
 };
 
 /// One thing a legend character places.
@@ -47,6 +53,8 @@ struct Sketch {
   Encoding encoding = Encoding::Csv;
   std::string tilesetRef = "../tiles/wobbleton.tsx";
   std::map<char, LegendEntry> legend;
+  /// Named blocks of cells (rows top to bottom) that a `stamp` item writes.
+  std::map<std::string, std::vector<std::string>> stamps;
   /// The grid, row 0 at the top; every row has the same length. Blocks are
   /// joined left to right; '.' and ' ' are empty cells.
   std::vector<std::string> rows;
@@ -62,6 +70,16 @@ struct SketchResult {
   explicit operator bool() const { return sketch.has_value(); }
 };
 
-SketchResult parseSketch(std::string_view text);
+/// Gives the text of a file named by an `include` line, or nothing when it
+/// cannot be read.
+using IncludeReader = std::function<std::optional<std::string>(const std::string& name)>;
+
+/// Parses a sketch; `include` lines are read through `reader` (without one
+/// they are an error). Stamps are written over the grid before it returns.
+SketchResult parseSketch(std::string_view text, const IncludeReader& reader = {});
+
+/// Whether an include name stays inside the sketch's folder: relative, no
+/// "..", no backslash.
+bool isSafeIncludeName(const std::string& name);
 
 }  // namespace levelgen

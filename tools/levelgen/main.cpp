@@ -2,7 +2,9 @@
 //   levelgen SKETCH.txt TILESET.tsx OUT.tmx
 // TILESET.tsx is read for its tile names; the map refers to the tileset by
 // the sketch's "tileset" path (../tiles/wobbleton.tsx unless it says other).
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -38,7 +40,14 @@ int main(int argc, char** argv) {
   if (!readText(sketchPath, sketchText)) return fail(eng::cat(sketchPath, ": cannot read"));
   if (!readText(tilesetPath, tilesetText)) return fail(eng::cat(tilesetPath, ": cannot read"));
 
-  const levelgen::SketchResult sketch = levelgen::parseSketch(sketchText);
+  // Included legends sit beside the sketch.
+  const std::filesystem::path folder = std::filesystem::path(sketchPath).parent_path();
+  const levelgen::IncludeReader reader = [&folder](const std::string& name) -> std::optional<std::string> {
+    std::string text;
+    if (!readText((folder / name).string(), text)) return std::nullopt;
+    return text;
+  };
+  const levelgen::SketchResult sketch = levelgen::parseSketch(sketchText, reader);
   if (!sketch) return fail(eng::cat(sketchPath, ": ", sketch.error));
   const levelgen::TileNamesResult names = levelgen::readTileNames(tilesetText, tilesetPath);
   if (!names) return fail(names.error);

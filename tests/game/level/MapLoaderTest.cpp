@@ -1,6 +1,7 @@
 // The level builder: what it places, where, and the map data it records.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -189,7 +190,8 @@ TEST_F(MapLoaderTest, ABrokenOrOversizedMapIsNotBuiltAndTheFailureIsReported) {
 TEST(ShippedLevels, EveryLevelBuildsWithTheRealTemplates) {
   const std::string dataRoot = std::string(WOB_SOURCE_DIR) + "/data";
   eng::Assets::setDataRoot(dataRoot);
-  for (int level = 1; level <= 4; ++level) {
+  // Every map committed, whatever their number.
+  for (int level = 1; std::filesystem::exists(dataRoot + "/levels/level" + std::to_string(level) + ".tmx"); ++level) {
     GameManager::ResetForTests();
     eng::Engine engine;
     auto& loader = engine.createObject("MapLoader").addComponent<MapLoader>();

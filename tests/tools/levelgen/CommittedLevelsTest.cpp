@@ -21,9 +21,23 @@ using eng::tmx::LevelObject;
 using eng::tmx::Map;
 
 const std::string kData = std::string(WOB_SOURCE_DIR) + "/data";
-const char* const kLevels[] = {"level1", "level2", "level3", "level4"};
+// Every map in data/levels, in level order: the list follows the files.
+std::vector<std::string> committedLevels() {
+  std::vector<int> numbers;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(kData + "/levels", ec)) {
+    const std::string name = entry.path().stem().string();
+    if (entry.path().extension() == ".tmx" && name.rfind("level", 0) == 0 && name.size() > 5)
+      numbers.push_back(std::stoi(name.substr(5)));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  std::vector<std::string> names;
+  for (int n : numbers) names.push_back("level" + std::to_string(n));
+  return names;
+}
+const std::vector<std::string> kLevels = committedLevels();
 
-class CommittedLevel : public testing::TestWithParam<const char*> {
+class CommittedLevel : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     if (!fs::exists(kData + "/tiles/wobbleton.tsx")) GTEST_SKIP() << "the tileset is not in data/tiles yet";
@@ -233,7 +247,7 @@ TEST(CommittedLevels, FirstLevelTeachesWithHints) {
 
 TEST(CommittedLevels, OneLevelKeepsItsTilesInBase64AndZlib) {
   int packed = 0;
-  for (const char* level : kLevels) {
+  for (const std::string& level : kLevels) {
     std::ifstream in(kData + "/levels/" + level + ".tmx");
     std::stringstream text;
     text << in.rdbuf();

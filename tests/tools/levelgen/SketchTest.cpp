@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -74,6 +76,51 @@ struct BadCase {
   std::string text;
   std::string error;
 };
+
+// Files a sketch may include, by name.
+levelgen::IncludeReader files(std::map<std::string, std::string> texts) {
+  return [texts = std::move(texts)](const std::string& name) -> std::optional<std::string> {
+    const auto it = texts.find(name);
+    if (it == texts.end()) return std::nullopt;
+    return it->second;
+  };
+}
+
+TEST(Sketch, IncludedLegendsAndStampsBuildTheGrid) {
+  const auto reader = files({
+      {"common.legend", "legend\no object coins\nc solid castle/wall_m\nd tile castle/door\n"
+                        "stamp castle\n.c.\ncdc\n,,G\nend\n"},
+      {"world1.legend", "include common.legend\nlegend\nG ground world1\nC stamp castle\n"},
+  });
+  const auto r = parseSketch("height 3\ninclude world1.legend\nlegend\n@ object player\n"
+                             "grid\n@o....\n......\nGGGC..\n",
+                             reader);
+  ASSERT_TRUE(r) << r.error;
+  // The stamp's bottom-left sits on its symbol; ',' empties a cell, '.' keeps it.
+  EXPECT_EQ(r.sketch->rows, (std::vector<std::string>{"@o..c.", "...cdc", "GGG..G"}));
+  EXPECT_EQ(r.sketch->legend.at('G').items.front().name, "world1");
+  EXPECT_EQ(r.sketch->stamps.at("castle").size(), 3u);
+}
+
+TEST(Sketch, IncludeAndStampProblemsNameWhereTheyAre) {
+  const auto reader = files({{"loop.legend", "include loop.legend\n"},
+                             {"bad.legend", "legend\nx tile a\nx tile b\n"},
+                             {"stamps.legend", "legend\nS stamp box\nT stamp box\nstamp box\nzz\nend\n"}});
+  EXPECT_EQ(parseSketch("include a.legend\n").error, "line 1: cannot include 'a.legend' here");
+  EXPECT_EQ(parseSketch("include missing\n", reader).error, "line 1: cannot read 'missing'");
+  EXPECT_EQ(parseSketch("include ../x.legend\n", reader).error, "line 1: '../x.legend' must name a file beside the sketch");
+  EXPECT_EQ(parseSketch("include /etc/passwd\n", reader).error, "line 1: '/etc/passwd' must name a file beside the sketch");
+  EXPECT_NE(parseSketch("include loop.legend\n", reader).error.find("more than 32 includes"), std::string::npos);
+  EXPECT_EQ(parseSketch("include bad.legend\n", reader).error, "bad.legend line 3: 'x' is already defined on bad.legend line 2");
+  EXPECT_EQ(parseSketch("include stamps.legend\nheight 2\ngrid\n..\nS.\n", reader).error,
+            "stamps.legend line 2: stamp 'box': 'z' is not in the legend");
+  EXPECT_EQ(parseSketch("height 1\nlegend\nS stamp box\nstamp box\n..\n..\nend\ngrid\nS\n").error,
+            "line 3: stamp 'box' at tile x 0 runs off the grid");
+  EXPECT_EQ(parseSketch("height 1\nlegend\nS stamp box\nstamp box\nS\nend\ngrid\nS\n").error,
+            "line 3: stamp 'box' holds another stamp ('S')");
+  EXPECT_EQ(parseSketch("height 1\nlegend\nS stamp none\ngrid\nS\n").error, "line 3: no stamp named 'none'");
+  EXPECT_EQ(parseSketch("stamp box\nxx\n").error, "line 1: stamp 'box' has no 'end'");
+}
 
 class SketchErrors : public testing::TestWithParam<BadCase> {};
 

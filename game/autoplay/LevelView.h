@@ -1,0 +1,43 @@
+#pragma once
+// LevelView: the built level as the autoplayer sees it around the player:
+// the solid boxes (ground, blocks, pipes, platforms), and the dangers
+// (enemies, their projectiles, traps) with the speed each was seen moving
+// at since the last look.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/autoplay/MovementModel.h"
+
+namespace eng {
+class Engine;
+class GameObject;
+}  // namespace eng
+
+namespace autoplay {
+
+struct Danger {
+  Box box;
+  eng::Vec2 velocity;
+  bool stompable = false;  // landing on it from above kills it
+  bool enemy = false;      // an enemy (not a trap)
+  const void* id = nullptr;  // the same thing from look to look
+};
+
+class LevelView {
+ public:
+  /// Looks at everything within [left, right] of the level.
+  void look(eng::Engine& engine, const eng::GameObject* player, float left, float right, float frameTime);
+
+  const std::vector<Box>& solids() const { return solids_; }
+  const std::vector<Danger>& dangers() const { return dangers_; }
+  /// Whether an enemy of this template name dies when stomped.
+  static bool isStompable(const std::string& name);
+
+ private:
+  std::vector<Box> solids_;
+  std::vector<Danger> dangers_;
+  std::map<const eng::GameObject*, eng::Vec2> lastCentre_;
+};
+
+}  // namespace autoplay
