@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -72,6 +74,12 @@ GameObject& HouseAdViews::BuildFullScreen(eng::Engine& e, GameObject& parent, Ho
                                  kind == HouseAdNetwork::Kind::Rewarded ? "Skip" : "Close",
                                  [&network] { network.Close(); });
   close.setActive(network.CloseButtonVisible());
+  // The ad is the top screen for keys and pads too: the focus sits on its
+  // close button once that shows, back closes it then, and until then a
+  // press reaches nothing, not the screen hidden underneath.
+  auto& scope = root.addComponent<eng::FocusScope>();
+  scope.firstSelected = *close.getComponent<eng::Button>();
+  scope.onBack = [&network] { network.Close(); };
   UpdateFullScreen(root, network);
   return root;
 }

@@ -1,6 +1,7 @@
 // Hook order, templates, activation and destruction of scene objects.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,51 @@ TEST_F(Lifecycle, FindByNameTagAndType) {
   EXPECT_EQ(engine.findAllWithTag("Bonus").size(), 2u);
   EXPECT_EQ(engine.find("Hidden"), nullptr);  // inactive objects are not found
   EXPECT_EQ(engine.findObjectOfType<Recorder>(), b.getComponent<Recorder>());
+}
+
+// Every finder skips what was switched off, what hangs below something
+// switched off, and what was destroyed once the frame has ended; a destroy
+// asked for in this frame still leaves the object findable until then.
+TEST_F(Lifecycle, FindersSkipSwitchedOffAndDestroyedObjects) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& obj, GameObject& parent)> act;
+    int framesAfter;
+    bool found;
+  };
+  const std::vector<Case> cases{
+      {"untouched", [](GameObject&, GameObject&) {}, 0, true},
+      {"switched off", [](GameObject& o, GameObject&) { o.setActive(false); }, 0, false},
+      {"parent switched off", [](GameObject&, GameObject& p) { p.setActive(false); }, 0, false},
+      {"switched off and on",
+       [](GameObject& o, GameObject&) {
+         o.setActive(false);
+         o.setActive(true);
+       },
+       0, true},
+      {"destroyed, same frame", [this](GameObject& o, GameObject&) { engine.destroy(o); }, 0, true},
+      {"destroyed, a frame later", [this](GameObject& o, GameObject&) { engine.destroy(o); }, 1, false},
+      {"parent destroyed, a frame later", [this](GameObject&, GameObject& p) { engine.destroy(p); }, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& parent = engine.createObject("Holder");
+    GameObject& obj = engine.createObject("Seeker", &parent);
+    obj.setTag("Sought");
+    obj.addComponent<Recorder>();
+    eng::Handle<GameObject> holder(parent);
+    c.act(obj, parent);
+    runner.run(c.framesAfter);
+    const bool byTag = !engine.findAllWithTag("Sought").empty();
+    EXPECT_EQ(byTag, c.found);
+    EXPECT_EQ(engine.findWithTag("Sought") != nullptr, c.found);
+    EXPECT_EQ(engine.find("Seeker") != nullptr, c.found);
+    EXPECT_EQ(engine.findObjectOfType<Recorder>() != nullptr, c.found);
+    EXPECT_EQ(engine.findObjectsOfType<Recorder>().size(), c.found ? 1u : 0u);
+    if (holder) engine.destroyImmediate(*holder);
+    runner.run(1);
+    EXPECT_TRUE(engine.findAllWithTag("Sought").empty());
+  }
 }
 
 TEST_F(Lifecycle, SceneLoadKeepsOnlySurvivors) {

@@ -4,9 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/UiSystem.h"
+#include "game/level/GameAssets.h"
+#include "game/ui/UiKit.h"
 #include "game/core/GameDefine.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SceneFaded.h"
@@ -220,6 +227,55 @@ TEST(Ads, TheBannerShowsAtTheBottomOnceLoadedAndHides) {
   EXPECT_TRUE(w.network->BannerVisible());
   w.ads->HideBanner();
   EXPECT_FALSE(w.network->BannerVisible());
+}
+
+// A full-screen ad is the top screen for keys and pads as well as for
+// touches: nothing reaches the screen it covers, the focus goes to its
+// close button once that shows, and Enter or back closes it.
+TEST(Ads, KeysAndPadsActOnTheFullScreenAdNotOnTheScreenItCovers) {
+  for (const eng::Key closer : {eng::Key::Enter, eng::Key::Back}) {
+    SCOPED_TRACE(closer == eng::Key::Enter ? "Enter" : "Back");
+    AdsWorld w;
+    int underneath = 0;
+    UiKit kit(w.engine, GameAssets::Get());
+    eng::GameObject& screen = w.engine.createObject("Screen");
+    screen.addComponent<eng::Canvas>().referenceResolution = {1216, 704};
+    eng::GameObject& ok = kit.button("Ok", screen, {0, 0}, {300, 100}, UiKit::ButtonColour::Green, "Ok",
+                                     [&underneath] { ++underneath; });
+    auto& scope = screen.addComponent<eng::FocusScope>();
+    scope.firstSelected = *ok.getComponent<eng::Button>();
+    scope.onBack = [&underneath] { ++underneath; };
+    const auto tap = [&w](eng::Key k) {
+      w.runner.setBeforeFrame([&w, k](std::int64_t) { w.engine.input().press(k, eng::InputDevice::Gamepad); });
+      w.runner.run(1);
+      w.runner.setBeforeFrame([&w, k](std::int64_t) { w.engine.input().release(k, eng::InputDevice::Gamepad); });
+      w.runner.run(1);
+      w.runner.setBeforeFrame([](std::int64_t) {});
+    };
+    const auto focused = [&w]() -> std::string {
+      eng::Button* b = w.engine.system<eng::UiSystem>().focus().focused();
+      return b ? b->gameObject().name() : "<none>";
+    };
+    w.started();
+    w.seconds(0.6f);
+    w.runner.run(1);
+    ASSERT_EQ(focused(), "Ok");
+    w.interstitial();
+    ASSERT_EQ(w.network->Showing(), Kind::Interstitial);
+    w.runner.run(1);
+    tap(eng::Key::Enter);
+    tap(eng::Key::Back);
+    EXPECT_EQ(underneath, 0) << "the covered screen took a press";
+    EXPECT_EQ(focused(), "<none>") << "the close button waits 3 s";
+    EXPECT_TRUE(w.network->Showing());
+    w.seconds(3.1f);
+    EXPECT_EQ(focused(), "Close");
+    tap(closer);
+    EXPECT_FALSE(w.network->Showing());
+    EXPECT_EQ(underneath, 0);
+    w.runner.run(2);
+    EXPECT_EQ(focused(), "Ok") << "the covered screen has the keys again";
+  }
 }
 
 struct BackOffCase {
