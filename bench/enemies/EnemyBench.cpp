@@ -11,7 +11,7 @@
 //       not the rasterizer's pixel fill.
 //
 // Figures on the shared 15-core machine, Release (one run each):
-// about 150x real time headless, about 0.13 ms per drawn frame. Most of a
+// about 250x real time headless, about 0.08 ms per drawn frame. Most of a
 // step is the physics world (the solver, its timers, trigger tracking and
 // delivery); the enemies' own behaviours are about a tenth.
 #include <benchmark/benchmark.h>
@@ -34,6 +34,7 @@
 #include "game/enemies/EnemyTable.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/level/GameAssets.h"
+#include "game/level/PhysicsLayers.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ class EnemyLevel {
   void solid(float x, float top, float w, float h) {
     auto& g = engine.createObject("Ground");
     g.setTag("Physics");
+    g.setLayer(PhysicsLayers::kGround);
     g.setPosition({x, top, 0});
     auto& box = g.addComponent<eng::BoxCollider2D>();
     box.size = {w, h};

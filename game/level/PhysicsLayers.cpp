@@ -13,7 +13,8 @@ void Apply(eng::Engine& engine) {
   // only a first call (or a changed matrix) pays for that, not every enemy
   // and shot that is created.
   const std::pair<int, int> apart[] = {{kEnemy, kEnemy},   {kEnemy, kPlayer},  {kEnemy, kBullet},
-                                       {kPlayer, kBullet}, {kBullet, kBullet}, {kContact, kEnemy}};
+                                       {kPlayer, kBullet}, {kBullet, kBullet}, {kContact, kEnemy},
+                                       {kContact, kGround}};
   for (const auto& [a, b] : apart)
     if (physics.layersCollide(a, b)) physics.setLayersCollide(a, b, false);
 }

@@ -17,6 +17,10 @@ constexpr int kPlayer = 9;
 constexpr int kBullet = 10;
 /// The player's body trigger and enemies' contact triggers.
 constexpr int kContact = 11;
+/// Solid ground boxes: met by bodies and feet, not by the contact triggers
+/// (no rule of theirs is about the ground), so resting walkers do not report
+/// the ground on every step.
+constexpr int kGround = 12;
 
 /// Sets the layer matrix of the engine's physics world (idempotent).
 void Apply(eng::Engine& engine);

@@ -18,6 +18,7 @@
 #include "game/level/ObjectKit.h"
 #include "game/enemies/EnemyObstacle.h"
 #include "game/level/PhysicsColliderObject.h"
+#include "game/level/PhysicsLayers.h"
 #include "game/level/PlatformQuad.h"
 #include "game/level/PlatformQuadLine.h"
 #include "game/level/Platform_Gravity.h"
@@ -109,6 +110,8 @@ eng::Template Wheel(const GameAssets& a) {
 eng::Template Ground() {
   return {"Ground", [](GameObject& root) {
             root.setTag("Physics");
+            PhysicsLayers::Apply(root.engine());
+            root.setLayer(PhysicsLayers::kGround);
             auto& box = root.addComponent<eng::BoxCollider2D>();
             box.offset = {0.5f, -0.5f};
             auto& ground = root.addComponent<PhysicsColliderObject>();
