@@ -46,6 +46,7 @@ struct ColliderState {
   int proxy = -1;  ///< in the broad-phase tree
   std::vector<std::uint32_t> candidates;  ///< trigger candidate pairs it is part of
   std::uint32_t index = 0;                ///< place in the world's list of colliders
+  std::vector<std::uint32_t> pendingExits;  ///< its exits waiting for the next step
 };
 
 }  // namespace eng::detail

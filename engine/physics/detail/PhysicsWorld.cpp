@@ -203,14 +203,19 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
   if (s.tracked) stopTracking(c);
   // Its exits go out now, as it will not be there at the next step: to the
   // other side only, as a collider gone is no longer heard of on its own object.
+  // Each collider knows which waiting exits are its own, so a mass removal
+  // does not search the whole list for every collider.
   std::vector<ContactEvent> now;
-  std::erase_if(pendingExits_, [&](ContactEvent& e) {
-    if (e.a.raw() != &c && e.b.raw() != &c) return false;
-    if (e.a.raw() == &c) e.toA = false;
-    else e.toB = false;
-    now.push_back(std::move(e));
-    return true;
-  });
+  for (std::uint32_t i : s.pendingExits) {
+    ContactEvent& e = pendingExits_[i];
+    if (!e.toA && !e.toB) continue;  // already sent by the other side's removal
+    ContactEvent out = e;
+    if (e.a.raw() == &c) out.toA = false;
+    else out.toB = false;
+    e.toA = e.toB = false;
+    now.push_back(std::move(out));
+  }
+  s.pendingExits.clear();
   if (!unloading_)
     for (const ContactEvent& e : now) deliver(e);
   destroyFixture(c);
@@ -256,8 +261,12 @@ void PhysicsWorld::stopTracking(Collider2D& c) {
   s.moved = s.enlarged = false;
   destroyFixture(c);
   if (unloading_) return;
-  for (const TriggerPair& p : ended)
+  for (const TriggerPair& p : ended) {
+    const auto index = static_cast<std::uint32_t>(pendingExits_.size());
+    p.a->pendingExits.push_back(index);
+    p.b->pendingExits.push_back(index);
     pendingExits_.push_back(contactEvent(ContactKind::TriggerExit, p.key, p.a->self, p.b->self));
+  }
 }
 
 Rect PhysicsWorld::bounds(const Collider2D& c) const {
@@ -779,7 +788,11 @@ void PhysicsWorld::dispatch() {
   for (const TriggerPair& p : changes.entered) add(ContactKind::TriggerEnter, p);
   const std::size_t firstExit = events.size();
   for (const TriggerPair& p : changes.exited) add(ContactKind::TriggerExit, p);
-  for (ContactEvent& e : pendingExits_) events.push_back(std::move(e));
+  for (ContactEvent& e : pendingExits_) {
+    for (Collider2D* side : {e.a.get(), e.b.get()})
+      if (side) state(*side).pendingExits.clear();
+    events.push_back(std::move(e));
+  }
   pendingExits_.clear();
   std::stable_sort(events.begin() + static_cast<std::ptrdiff_t>(firstExit), events.end(),
                    [](const ContactEvent& x, const ContactEvent& y) { return x.key < y.key; });
