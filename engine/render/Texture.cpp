@@ -83,6 +83,12 @@ SDL_Texture* Texture::deviceTexture(const RenderDevice& device) {
     loadFailed_ = true;
     return nullptr;
   }
+  // A picture read from a file is not kept in memory once the device has
+  // it; should the device change, it is read again.
+  if (!path_.empty()) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
   SDL_SetTextureScaleMode(device_, SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
   owner_ = &device;

@@ -4,7 +4,8 @@
 //
 // The pixels come from a PNG file, loaded on first need, or from an SDL
 // surface handed over at creation. The device copy is made on the first
-// draw and kept until the texture or the device goes away. Without a
+// draw and kept until the texture or the device goes away; a file's pixels
+// are let go once the device has them. Without a
 // device (headless runs, logic tests) a texture is only its size.
 #include <cstdint>
 #include <memory>
