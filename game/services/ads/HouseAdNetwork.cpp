@@ -143,8 +143,11 @@ void HouseAdNetwork::Close() {
   slotRef(kind).state = State::Empty;
   if (eng::GameObject* obj = fullScreen_.get()) engine().destroy(*obj);
   fullScreen_ = {};
-  engine().setTimeScale(savedTimeScale_);
-  eng::AudioListener::setVolume(savedVolume_);
+  // What the ad held comes back unless something set its own while the ad
+  // showed: a scene loaded under it (the menu after a paused level) runs
+  // at the speed it chose, not at the paused level's standstill.
+  if (time().timeScale == 0) engine().setTimeScale(savedTimeScale_);
+  if (eng::AudioListener::volume() == 0) eng::AudioListener::setVolume(savedVolume_);
   refreshViews();
   if (onClosed) onClosed(kind);
 }

@@ -278,6 +278,35 @@ TEST(Ads, KeysAndPadsActOnTheFullScreenAdNotOnTheScreenItCovers) {
   }
 }
 
+// A full-screen ad holds play while it shows and gives the clock back
+// when it closes, unless a scene that loaded under it set its own: leaving
+// a paused level for the menu asks for an ad, and the menu must not be
+// left standing still once it closes.
+TEST(Ads, AFullScreenAdHoldsTheClockAndGivesBackTheOneInForceWhenItCloses) {
+  struct Case {
+    const char* what;
+    float before;      // time scale when the ad opens
+    float setUnderAd;  // set while the ad shows; negative: nothing sets it
+    float after;
+  };
+  for (const Case& c : {Case{"plain play", 1, -1, 1}, Case{"the pause screen", 0, -1, 0},
+                        Case{"a scene loaded under the ad", 0, 1, 1}}) {
+    SCOPED_TRACE(c.what);
+    AdsWorld w;
+    w.started();
+    w.seconds(0.6f);
+    w.engine.setTimeScale(c.before);
+    w.interstitial();
+    ASSERT_EQ(w.network->Showing(), Kind::Interstitial);
+    EXPECT_EQ(w.engine.time().timeScale, 0);
+    if (c.setUnderAd >= 0) w.engine.setTimeScale(c.setUnderAd);
+    w.seconds(3.1f);
+    w.network->Close();
+    ASSERT_FALSE(w.network->Showing());
+    EXPECT_EQ(w.engine.time().timeScale, c.after);
+  }
+}
+
 struct BackOffCase {
   const char* name;
   Fill failure;
