@@ -84,7 +84,11 @@ Obb inFrame(const Pose& frame, const Obb& w) {
   return local;
 }
 
-bool componentLive(const Component& c) { return c.lifetime().alive() && c.isActiveAndEnabled(); }
+// Read in place rather than through Component::isActiveAndEnabled: this runs
+// for every collider and body on every step.
+bool componentLive(const Component& c) {
+  return c.lifetime().alive() && c.enabled() && c.gameObject().activeInHierarchy();
+}
 
 }  // namespace
 
