@@ -28,6 +28,7 @@ constexpr float kSafeFooting = 0.4f, kEdgePenalty = 3.f;
 constexpr float kGapWidth = 1.5f;      // narrower openings are seams, not gaps
 constexpr int kReactSteps = 20;         // ground time before a death that leaves room to act
 constexpr float kLateDeathPenalty = 2.f;
+constexpr float kBossStomp = 30.f;  // a planned stomp on a boss, less a little for each step it waits
 
 bool shown(const eng::Handle<eng::GameObject>& o) { return o && o->activeInHierarchy(); }
 
@@ -52,6 +53,12 @@ void AutoPlayer::setKey(eng::Input& input, eng::Key key, bool down) {
   if (held_[i] == down) return;
   held_[i] = down;
   down ? input.press(key) : input.release(key);
+}
+
+bool AutoPlayer::bossInSight() const {
+  if (view_.hasFlag()) return false;  // the flag is the way out; the boss is only in the way
+  const auto& d = view_.dangers();
+  return std::any_of(d.begin(), d.end(), [](const Danger& x) { return x.boss; });
 }
 
 void AutoPlayer::finish(bool complete) {
@@ -128,7 +135,17 @@ AutoPlayer::Outcome AutoPlayer::simulate(const BodyState& start, const Plan& pla
   std::vector<Danger> dangers = view_.dangers();
   std::vector<bool> gone(dangers.size(), false);
   const float dt = model_.params().dt;
-  float nearMiss = 0, progressSum = 0, penalty = 0, progress = 0;
+  float nearMiss = 0, progressSum = 0, penalty = 0, progress = 0, stompBonus = 0;
+  // With a boss in sight the way on is through it: progress is getting
+  // nearer to it, and a stomp on it is worth more than any walk.
+  int boss = -1;
+  for (std::size_t d = 0; d < dangers.size() && !view_.hasFlag(); ++d)
+    if (dangers[d].boss) boss = static_cast<int>(d);
+  const auto bossX = [&](float t) {
+    const Danger& b = dangers[static_cast<std::size_t>(boss)];
+    return (b.box.x0 + b.box.x1) / 2 + b.velocity.x * t;
+  };
+  const float startGap = boss >= 0 ? std::abs(start.centre.x - bossX(0)) : 0;
   int heldFor = 0, lastGrounded = s.grounded ? 0 : -1;
   bool holding = airborneHold;
   int i = 0;
@@ -166,6 +183,12 @@ AutoPlayer::Outcome AutoPlayer::simulate(const BodyState& start, const Plan& pla
       const bool fromAbove = s.velocity.y < 0 && me.y0 > (at.y0 + at.y1) / 2;
       if (dg.stompable && fromAbove) {
         gone[d] = true;
+        // A stomped boss blinks and is harmless a while: all its boxes go
+        // with it, so the bounce is free to carry the player up through them.
+        if (dg.boss)
+          for (std::size_t o = 0; o < dangers.size(); ++o)
+            if (dangers[o].id == dg.id) gone[o] = true;
+        if (dg.boss) stompBonus += kBossStomp - 0.05f * static_cast<float>(i);
         s.velocity.y = model_.params().jumpSpeed;
         s.boosting = false;
         continue;
@@ -186,7 +209,7 @@ AutoPlayer::Outcome AutoPlayer::simulate(const BodyState& start, const Plan& pla
       break;
     }
     if (i < kHorizon) {
-      progress = s.centre.x - start.centre.x;
+      progress = boss >= 0 ? startGap - std::abs(s.centre.x - bossX(t)) : s.centre.x - start.centre.x;
       progressSum += progress;
     }
     if (i >= kHorizon && s.grounded) break;
@@ -198,6 +221,7 @@ AutoPlayer::Outcome AutoPlayer::simulate(const BodyState& start, const Plan& pla
   out.score = 0.5f * progress + 0.5f * progressSum / kHorizon;
   if (!fell && !s.grounded) out.score -= 6;
   out.score -= penalty + nearMiss;
+  out.score += stompBonus;
   if (plan.jumpAt >= 0) out.score -= 0.4f + 0.002f * static_cast<float>(plan.holdSteps);
   if (plan.walk != 1) out.score -= 0.3f;
   return out;
@@ -289,7 +313,10 @@ AutoPlayer::Plan AutoPlayer::choose(PlayerController& p) {
 
 void AutoPlayer::playFrame(eng::Input& input, PlayerController& p) {
   const float x = p.gameObject().position().x;
-  view_.look(engine_, &p.gameObject(), x - kLookBehind, x + kLookAhead, kFrame * engine_.time().timeScale);
+  // Once a boss is met it is kept in sight: the player may have jumped past it.
+  const float behind = bossMet_ ? kLookAhead : kLookBehind;
+  view_.look(engine_, &p.gameObject(), x - behind, x + kLookAhead, kFrame * engine_.time().timeScale);
+  bossMet_ = bossMet_ || bossInSight();
 
   // Counting what the run gets past, for the difficulty figures.
   for (const Danger& d : view_.dangers())
@@ -312,7 +339,7 @@ void AutoPlayer::playFrame(eng::Input& input, PlayerController& p) {
   if (x > bestX_ + 0.5f) {
     bestX_ = x;
     stuckSince_ = playTime_;
-  } else if (playTime_ - stuckSince_ > 4 && backOff_ == 0) {
+  } else if (playTime_ - stuckSince_ > 4 && backOff_ == 0 && !bossInSight()) {
     backOff_ = 30;
     stuckSince_ = playTime_;
   }

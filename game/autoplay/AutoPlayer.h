@@ -77,6 +77,7 @@ class AutoPlayer {
   Plan choose(PlayerController& p);
   Outcome simulate(const BodyState& start, const Plan& plan, bool airborneHold) const;
   void setKey(eng::Input& input, eng::Key key, bool down);
+  bool bossInSight() const;
   void finish(bool complete);
 
   eng::Engine& engine_;
@@ -98,6 +99,7 @@ class AutoPlayer {
   float lastX_ = 0;
   bool overGap_ = false;
   float gapStart_ = 0;
+  bool bossMet_ = false;  // a boss has come into sight
   int sinceJump_ = 1000;  // frames since the last jump press
   Plan committed_;        // the plan followed last
   int committedClock_ = 0;  // thousandths of a step gone by

@@ -47,6 +47,7 @@ void LevelView::look(eng::Engine& engine, const eng::GameObject* player, float l
     if (!c->enabled()) continue;
     const eng::GameObject& o = c->gameObject();
     if (isUnder(&o, player)) continue;
+    if (o.tag() == "FinishFlag" || (o.parent() && o.parent()->tag() == "FinishFlag")) hasFlag_ = true;
     const Box b = toBox(c->bounds());
     if (b.x1 < left || b.x0 > right) continue;
     const std::string& tag = o.tag();
@@ -56,6 +57,7 @@ void LevelView::look(eng::Engine& engine, const eng::GameObject* player, float l
       const eng::GameObject* root = tag == "Enemy" ? enemyRoot(&o) : &o;
       d.stompable = tag == "Enemy" && isStompable(root->name());
       d.enemy = tag == "Enemy";
+      d.boss = d.enemy && root->name().rfind("Boss", 0) == 0;
       d.id = root;
       // A block hanging over the way drops when the player comes near:
       // everything under it counts as its until it has come down.

@@ -21,6 +21,7 @@ struct Danger {
   eng::Vec2 velocity;
   bool stompable = false;  // landing on it from above kills it
   bool enemy = false;      // an enemy (not a trap)
+  bool boss = false;       // a boss: the level ends when it is beaten
   const void* id = nullptr;  // the same thing from look to look
 };
 
@@ -31,6 +32,8 @@ class LevelView {
 
   const std::vector<Box>& solids() const { return solids_; }
   const std::vector<Danger>& dangers() const { return dangers_; }
+  /// Whether the level has a finish flag: without one a boss is the way out.
+  bool hasFlag() const { return hasFlag_; }
   /// Whether an enemy of this template name dies when stomped.
   static bool isStompable(const std::string& name);
 
@@ -38,6 +41,7 @@ class LevelView {
   std::vector<Box> solids_;
   std::vector<Danger> dangers_;
   std::map<const eng::GameObject*, eng::Vec2> lastCentre_;
+  bool hasFlag_ = false;
 };
 
 }  // namespace autoplay

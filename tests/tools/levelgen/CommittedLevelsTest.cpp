@@ -48,6 +48,19 @@ class CommittedLevel : public testing::TestWithParam<std::string> {
     map_ = std::move(*result.map);
   }
   std::string path() const { return kData + "/levels/" + GetParam() + ".tmx"; }
+  // The bosses ("skeleton") of the level.
+  std::vector<LevelObject> bosses() const {
+    std::vector<LevelObject> out;
+    for (const LevelObject& o : objects("enemies"))
+      if (o.property("1") == "skeleton") out.push_back(o);
+    return out;
+  }
+  // Where the way through the level ends: the flag, or the boss of a hall
+  // without one.
+  int wayEnd() const {
+    const auto flag = objects("finish");
+    return int(flag.empty() ? bosses().at(0).rect.x : flag.at(0).rect.x);
+  }
   std::vector<LevelObject> objects(const char* layer) const { return map_.levelObjects(layer); }
   // The objects of hidden_bonus_level with this word.
   std::vector<LevelObject> bonusObjects(const std::string& word) const {
@@ -80,7 +93,7 @@ TEST_P(CommittedLevel, HasTheGameSizeAndNamedTiles) {
       }
 }
 
-TEST_P(CommittedLevel, StartsOnGroundAndEndsAtAFlag) {
+TEST_P(CommittedLevel, StartsOnGroundAndEndsAtAFlagOrAClosedBossHall) {
   const auto player = objects("player");
   ASSERT_FALSE(player.empty());
   const eng::Rect p = player[0].rect;
@@ -89,8 +102,18 @@ TEST_P(CommittedLevel, StartsOnGroundAndEndsAtAFlag) {
     const eng::Rect& r = o.rect;
     return r.x <= p.x && p.x + p.w <= r.x + r.w && r.y >= p.y + p.h && r.y - (p.y + p.h) < 3;
   })) << "no ground just below the player start";
-  EXPECT_EQ(objects("finish").size(), 1u);
   for (const LevelObject& o : objects("checkpoint")) EXPECT_GT(o.rect.x, p.x);
+  if (!objects("finish").empty()) {
+    EXPECT_EQ(objects("finish").size(), 1u);
+    return;
+  }
+  // No flag: the level ends in a hall whose one boss is the way out, walled
+  // up to the map's top right of the boss so the player cannot pass it.
+  ASSERT_EQ(bosses().size(), 1u) << "a level without a flag ends at its boss";
+  const eng::Rect boss = bosses()[0].rect;
+  EXPECT_TRUE(std::any_of(physics.begin(), physics.end(), [&](const LevelObject& o) {
+    return o.rect.x > boss.x && o.rect.y <= 0 && o.rect.y + o.rect.h >= map_.height - 2;
+  })) << "no wall closes the hall right of the boss";
 }
 
 TEST_P(CommittedLevel, ObjectsCarryThePropertiesTheBuilderReads) {
@@ -158,7 +181,7 @@ TEST_P(CommittedLevel, BonusRoomLiesRightOfTheMainLevel) {
   ASSERT_EQ(marker.size(), 1u);
   const float start = marker[0].rect.x;
   const bool clouds = marker[0].property("2") == "cloud";
-  EXPECT_LE(objects("finish").at(0).rect.x + 20, start) << "the castle must fit before the bonus area";
+  EXPECT_LE(wayEnd() + 20, start) << "the castle must fit before the bonus area";
   const auto outside = clouds ? std::vector<std::string>{"clouds_finish"} : std::vector<std::string>{"enter", "spawn"};
   const auto inside = clouds ? std::vector<std::string>{"clouds_enter", "clouds_exit"}
                              : std::vector<std::string>{"fall", "exit"};
@@ -215,7 +238,7 @@ TEST_P(CommittedLevel, TheWayToTheFlagHasNoImpassableStepOrPit) {
     return std::any_of(helpers.begin(), helpers.end(), [&](float h) { return h >= x - 8 && h <= x + 1; });
   };
   const int start = int(objects("player").at(0).rect.x);
-  const int flag = int(objects("finish").at(0).rect.x);
+  const int flag = wayEnd();
   int pit = 0;
   for (int x = start + 1; x <= flag; ++x) {
     const int here = top[static_cast<std::size_t>(x)], before = top[static_cast<std::size_t>(x - 1)];
