@@ -1,6 +1,8 @@
 // The level builder: what it places, where, and the map data it records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -203,7 +205,11 @@ TEST(ShippedLevels, EveryLevelBuildsWithTheRealTemplates) {
     EXPECT_TRUE(gm.player) << "level " << level;
     EXPECT_GE(gm.maxScore, 2500) << "level " << level;  // at least the finish
     EXPECT_GT(gm.mapWidth, 50) << "level " << level;
-    EXPECT_NE(engine.findWithTag("FinishFlag"), nullptr) << "level " << level;
+    // A level ends at its flag, or at a boss whose defeat finishes it.
+    const auto enemies = engine.findAllWithTag("Enemy");
+    const bool boss = std::any_of(enemies.begin(), enemies.end(),
+                                  [](const auto* o) { return o->name().rfind("Boss", 0) == 0; });
+    EXPECT_TRUE(engine.findWithTag("FinishFlag") != nullptr || boss) << "level " << level;
     EXPECT_FALSE(engine.findAllWithTag("Physics").empty()) << "level " << level;
   }
   eng::Assets::setDataRoot("");
