@@ -36,6 +36,11 @@ class TestWorld {
     storePath = (std::filesystem::path(testing::TempDir()) /
                  ("wob-world-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".db"))
                     .string();
+    {
+      // A file left by an earlier run under the same process id starts empty.
+      std::error_code ec;
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(storePath + suffix, ec);
+    }
     store = eng::SettingsStore::open(storePath);
     Prefs::Use(store.get());
     GameManager& gm = GameManager::Instance();

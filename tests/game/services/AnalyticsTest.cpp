@@ -26,6 +26,9 @@ std::string TempPath(const std::string& name) {
   static int counter = 0;
   const auto p = std::filesystem::path(testing::TempDir()) /
                  ("wob-analytics-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  // Process ids come round again: a folder left by an earlier run under the
+  // same id would hand this test its old lines.
+  std::filesystem::remove_all(p);
   std::filesystem::create_directories(p);
   return (p / name).string();
 }

@@ -75,10 +75,14 @@ class TestStore {
     path_ = (std::filesystem::path(testing::TempDir()) /
              ("wob-svc-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".db"))
                 .string();
+    removeFiles();  // a file left by an earlier run under the same process id
     open();
   }
   ~TestStore() {
     close();
+    removeFiles();
+  }
+  void removeFiles() const {
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path_ + suffix, ec);
   }
