@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/game/BenchGameSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -44,21 +45,8 @@ constexpr int kPens = kPerKind / 2;
 constexpr float kPenWidth = 9;
 constexpr float kLevelWidth = kPens * kPenWidth;
 
-struct Setup {
-  Setup() {
-    eng::setLogQuiet(true);
-    eng::Assets::setDataRoot(WOB_DATA_DIR);
-    GameAssets::Get().Load(WOB_DATA_DIR);
-    path = (std::filesystem::temp_directory_path() / "wob-bench-enemies.db").string();
-    store = eng::SettingsStore::open(path);
-    Prefs::Use(store.get());
-  }
-  std::string path;
-  std::unique_ptr<eng::SettingsStore> store;
-};
-
-Setup& setup() {
-  static Setup s;
+BenchGameSetup& setup() {
+  static BenchGameSetup s("wob-bench-enemies.db");
   return s;
 }
 

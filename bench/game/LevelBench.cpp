@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/game/BenchGameSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -145,21 +146,8 @@ std::string writeStretchedLevel(int copies, std::string& error) {
   return relative;
 }
 
-struct Setup {
-  Setup() {
-    eng::setLogQuiet(true);
-    eng::Assets::setDataRoot(WOB_DATA_DIR);
-    GameAssets::Get().Load(WOB_DATA_DIR);
-    path = (std::filesystem::temp_directory_path() / "wob-bench-level.db").string();
-    store = eng::SettingsStore::open(path);
-    Prefs::Use(store.get());
-  }
-  std::string path;
-  std::unique_ptr<eng::SettingsStore> store;
-};
-
-Setup& setup() {
-  static Setup s;
+BenchGameSetup& setup() {
+  static BenchGameSetup s("wob-bench-level.db");
   return s;
 }
 

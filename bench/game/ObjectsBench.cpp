@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/game/BenchGameSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -90,19 +91,11 @@ std::string benchMap() {
   return out;
 }
 
-struct Setup {
-  Setup() {
-    eng::setLogQuiet(true);
-    eng::Assets::setDataRoot(WOB_DATA_DIR);
-    GameAssets::Get().Load(WOB_DATA_DIR);
-    path = (std::filesystem::temp_directory_path() / "wob-bench-objects.db").string();
-    store = eng::SettingsStore::open(path);
-    Prefs::Use(store.get());
+struct Setup : BenchGameSetup {
+  Setup() : BenchGameSetup("wob-bench-objects.db") {
     auto r = eng::tmx::loadMapFromString(benchMap(), "objects-bench.tmx");
     if (r) map = std::move(*r.map);
   }
-  std::string path;
-  std::unique_ptr<eng::SettingsStore> store;
   eng::tmx::Map map;
 };
 
