@@ -15,16 +15,7 @@ game=build/release/wobbleton
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # The consent question is answered in the store beforehand, as after a first start.
-python3 - "$tmp/store.db" <<'PY'
-import sqlite3, sys
-c = sqlite3.connect(sys.argv[1])
-c.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID")
-c.executemany("INSERT OR REPLACE INTO settings VALUES(?, ?)",
-              [("is_show_request_data", 1), ("is_cache_irc_consent", 1), ("irc_consent", 1)])
-c.execute("PRAGMA application_id = 1466917425")
-c.execute("PRAGMA user_version = 1")
-c.commit()
-PY
+python3 scripts/answered-store.py "$tmp/store.db"
 for i in $(seq "$runs"); do
   rm -f "$tmp/log"
   xvfb-run -a sh -c "start=\$(date +%s%3N); \"$game\" --frames 120 --store \"$tmp/store.db\" --log \"$tmp/log\" >/dev/null 2>&1; echo \$start > \"$tmp/start\""

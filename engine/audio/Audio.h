@@ -17,10 +17,19 @@
 // channel without a gap, sample for sample. The listener volume scales
 // everything (the menu's sound switch); a source's volume scales its own
 // channels only, so muting the music leaves effects audible.
+//
+// A streamed clip (music, see AudioClip.h) plays on the mixer's one music
+// stream, decoded from its file as it sounds, and loops there without a
+// gap too. The stream belongs to one source at a time: the source that
+// holds it switches pieces on it freely, and a streamed clip another
+// source plays while it is taken (a boss's growl under the boss music) is
+// decoded into samples and mixed on a channel like any other sound.
 #include <memory>
 #include <vector>
 
 #include "engine/core/Subsystem.h"
+
+struct _Mix_Music;
 
 namespace eng {
 
@@ -48,8 +57,10 @@ class Audio : public Subsystem {
   /// The clock sources measure playback on, in seconds.
   double now() const;
 
-  /// Mixer channels in use now (for diagnostics and tests).
+  /// Sounds playing now, on channels or the music stream (for diagnostics and tests).
   int channelsPlaying() const;
+  /// The music stream is playing a clip now.
+  bool streaming() const;
 
   void lateFrame() override;
 
@@ -61,13 +72,25 @@ class Audio : public Subsystem {
     float scale = 1;
   };
 
-  /// Starts a clip for this source; the channel, or -1 when silent.
+  struct Stream {
+    const AudioSource* owner = nullptr;
+    std::shared_ptr<const AudioClip> clip;
+    _Mix_Music* music = nullptr;
+    float scale = 1;
+  };
+  /// What play() hands back for a sound on the music stream.
+  static constexpr int kStreamVoice = 1 << 20;
+
+  /// Starts a clip for this source; the channel (or kStreamVoice), or -1 when silent.
   int play(const AudioSource& owner, std::shared_ptr<const AudioClip> clip, bool loop, float scale);
+  int playStream(const AudioSource& owner, std::shared_ptr<const AudioClip> clip, bool loop, float scale);
+  void releaseStream();
   void stop(int channel, const AudioSource& owner);
   void stopAll(const AudioSource& owner);
   void volumeChanged(const AudioSource& owner);
   int freeChannel();
   void applyVolume(int channel);
+  void applyStreamVolume();
 
   Engine& engine_;
   bool deviceEnabled_ = true;
@@ -75,6 +98,7 @@ class Audio : public Subsystem {
   bool open_ = false;
   float listenerVolume_ = 1;
   std::vector<Channel> channels_;
+  Stream stream_;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/OggLength.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -26,6 +27,8 @@ float wavLength(const std::string& bytes) {
   return seconds(length, spec.freq, spec.channels, spec.format);
 }
 
+bool mixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::load(std::string_view relativePath) {
@@ -34,16 +37,38 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view relativePath) {
     logWarning("AudioClip: cannot read ", relativePath);
     return nullptr;
   }
+  if (looksLikeOgg(*bytes)) {
+    // Read once for its length; it plays from the file.
+    const double length = oggVorbisSeconds(*bytes);
+    if (length < 0) {
+      logWarning("AudioClip: ", relativePath, " is not a whole Ogg Vorbis file");
+      return nullptr;
+    }
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip({}, std::string(relativePath), static_cast<float>(length)));
+    clip->streamed_ = true;
+    clip->path_ = std::string(relativePath);
+    return clip;
+  }
   return fromMemory(std::move(*bytes), std::string(relativePath));
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromMemory(std::string bytes, std::string name) {
+  if (looksLikeOgg(bytes)) {
+    const double length = oggVorbisSeconds(bytes);
+    if (length < 0) {
+      logWarning("AudioClip: ", name, " is not a whole Ogg Vorbis file");
+      return nullptr;
+    }
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(bytes), std::move(name), static_cast<float>(length)));
+    clip->streamed_ = true;
+    return clip;
+  }
   const float length = wavLength(bytes);
   auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(bytes), std::move(name), length < 0 ? 0 : length));
   if (length >= 0) return clip;
-  // Not a WAV file: SDL_mixer may read it, but only with an open device.
-  if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
-    logWarning("AudioClip: ", clip->name(), " is not a WAV file; its length is unknown without a device");
+  // Neither WAV nor Ogg: SDL_mixer may read it, but only with an open device.
+  if (!mixerOpen()) {
+    logWarning("AudioClip: ", clip->name(), " is not a WAV or Ogg file; its length is unknown without a device");
     return clip;
   }
   return clip->chunk() ? clip : nullptr;
@@ -56,20 +81,35 @@ AudioClip::~AudioClip() {
   if (chunk_) Mix_FreeChunk(chunk_);
 }
 
+SDL_RWops* AudioClip::openBytes() const {
+  if (!path_.empty()) return Assets::open(path_);
+  return SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+}
+
 Mix_Chunk* AudioClip::chunk() const {
   if (chunk_ || decodeFailed_) return chunk_;
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return nullptr;  // no mixer yet
-  chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+  SDL_RWops* rw = openBytes();
+  chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!chunk_) {
     decodeFailed_ = true;
-    logWarning("AudioClip: cannot decode ", name_, ": ", Mix_GetError());
+    logWarning("AudioClip: cannot decode ", name_, ": ", rw ? Mix_GetError() : SDL_GetError());
     return nullptr;
   }
   if (length_ == 0) length_ = seconds(chunk_->alen, frequency, channels, format);
-  std::string().swap(bytes_);
+  // The samples replace a WAV file; a streamed clip keeps what it streams from.
+  if (!streamed_) std::string().swap(bytes_);
   return chunk_;
+}
+
+Mix_Music* AudioClip::openStream() const {
+  if (!streamed_ || !mixerOpen()) return nullptr;
+  SDL_RWops* rw = openBytes();
+  Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+  if (!music) logWarning("AudioClip: cannot stream ", name_, ": ", rw ? Mix_GetError() : SDL_GetError());
+  return music;
 }
 
 }  // namespace eng

@@ -2,16 +2,26 @@
 // AudioClip: one sound or piece of music, loaded once and shared by every
 // source that plays it.
 //
-// The length is known without an audio device: WAV files are measured with
-// SDL's own WAV reader, so silent runs (tests, servers) time sounds like
-// the game does. Samples for the mixer are decoded the first time the
-// clip is played on an open device, in the device's format; other formats
-// SDL_mixer reads (Ogg, FLAC) work too but have no length until then.
+// Two kinds of clip:
+// - WAV files (sound effects) are decoded into samples in the device's
+//   format the first time they play on an open device, and kept decoded:
+//   they are short and played often. Until then only the file is held.
+// - Ogg Vorbis files (music) are streamed: each play opens the file and
+//   SDL_mixer decodes it a little at a time as it sounds, so a few minutes
+//   of music cost a file handle, not megabytes of samples. A clip loaded
+//   from the data folder holds nothing but its path; one made from bytes
+//   in memory keeps those (compressed) bytes.
+//
+// The length is known without an audio device: WAV files are measured
+// with SDL's own WAV reader, Ogg files from their last page, so silent runs
+// (tests, servers) time sounds like the game does.
 #include <memory>
 #include <string>
 #include <string_view>
 
 struct Mix_Chunk;
+struct _Mix_Music;
+struct SDL_RWops;
 
 namespace eng {
 
@@ -27,17 +37,29 @@ class AudioClip {
   ~AudioClip();
 
   const std::string& name() const { return name_; }
-  /// Seconds the clip lasts (0 for a non-WAV clip not yet decoded).
+  /// Seconds the clip lasts (0 for a clip of another format not yet decoded).
   float length() const { return length_; }
+  /// Played as a stream from its file (Ogg Vorbis) rather than from samples in memory.
+  bool streamed() const { return streamed_; }
 
   /// Samples in the mixer's format, decoded on first use; nullptr without
-  /// an open mixer or when decoding fails.
+  /// an open mixer or when decoding fails. A streamed clip is decoded this
+  /// way only when it must play beside the one stream (see Audio.h).
   Mix_Chunk* chunk() const;
+
+  /// A new decoder on the clip's file for the mixer's music stream; the
+  /// caller frees it with Mix_FreeMusic. nullptr without an open mixer,
+  /// for a clip that is not streamed, or when the file cannot be read.
+  _Mix_Music* openStream() const;
 
  private:
   AudioClip(std::string bytes, std::string name, float length);
+  /// An SDL stream on the clip's bytes or its file (the caller closes it).
+  SDL_RWops* openBytes() const;
   std::string name_;
-  mutable std::string bytes_;  // the file, kept until it is decoded
+  mutable std::string bytes_;  // a WAV until it is decoded; the Ogg made from memory
+  std::string path_;           // the data file a streamed clip reads
+  bool streamed_ = false;
   mutable float length_;
   mutable Mix_Chunk* chunk_ = nullptr;
   mutable bool decodeFailed_ = false;

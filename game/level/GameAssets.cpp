@@ -58,5 +58,5 @@ std::shared_ptr<const eng::AudioClip> GameAssets::sfx(std::string_view name) con
 }
 
 std::shared_ptr<const eng::AudioClip> GameAssets::music(std::string_view name) const {
-  return clip("audio/music/" + std::string(name) + ".wav");
+  return clip("audio/music/" + std::string(name) + ".ogg");
 }

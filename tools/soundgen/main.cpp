@@ -1,9 +1,10 @@
 // soundgen: builds the game's sound clips from their text sources.
 //   soundgen effect SOURCE OUT.wav         a sound effect
-//   soundgen music SOURCE OUT.wav          a loop of music
-//   soundgen index OUT.json WAV...         the clip list (kind from the folder)
-//   soundgen listen OUTDIR --effects WAV... --music WAV...
-//   soundgen stats [--every S] [--until S] WAV...
+//   soundgen music SOURCE OUT.ogg          a loop of music (OUT.wav works too)
+//   soundgen index OUT.json CLIP...        the clip list (kind from the folder)
+//   soundgen listen OUTDIR --effects CLIP... --music CLIP...
+//   soundgen stats [--every S] [--until S] CLIP...
+// A clip file is a WAV or, named *.ogg, Ogg Vorbis.
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -28,7 +29,7 @@ void writeText(const std::string& path, const std::string& text) {
 }
 
 int index(const Args& a) {
-  if (a.size() < 2) throw std::runtime_error("index OUT.json WAV...");
+  if (a.size() < 2) throw std::runtime_error("index OUT.json CLIP...");
   const fs::path base = fs::path(a[0]).parent_path();
   std::vector<snd::ClipEntry> clips;
   for (std::size_t i = 1; i < a.size(); ++i) {
@@ -41,7 +42,7 @@ int index(const Args& a) {
 }
 
 int listen(const Args& a) {
-  if (a.empty()) throw std::runtime_error("listen OUTDIR --effects WAV... --music WAV...");
+  if (a.empty()) throw std::runtime_error("listen OUTDIR --effects CLIP... --music CLIP...");
   std::vector<snd::ReelPart> effects, music;
   std::vector<snd::ReelPart>* into = nullptr;
   for (std::size_t i = 1; i < a.size(); ++i) {
@@ -71,7 +72,7 @@ int stats(const Args& a) {
 
 int run(const std::string& command, const Args& a) {
   if (command == "effect" || command == "music") {
-    if (a.size() != 2) throw std::runtime_error(eng::cat(command, " SOURCE OUT.wav"));
+    if (a.size() != 2) throw std::runtime_error(eng::cat(command, " SOURCE OUT.wav|OUT.ogg"));
     snd::saveClip(a[1], snd::renderSourceFile(a[0], command == "music"));
     return 0;
   }

@@ -1,6 +1,7 @@
 // Checks the built clips the game loads: every clip it names exists, is a
-// valid 16-bit mono WAV, stays below full scale, loops (music) without a
-// click, has the length the game relies on, and is rebuilt byte for byte.
+// valid 16-bit mono WAV (effects) or mono Ogg Vorbis (music), stays below
+// full scale, loops (music) without a click, has the length the game
+// relies on, and is rebuilt byte for byte.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "tools/soundgen/ClipFiles.h"
+#include "tools/soundgen/OggVorbis.h"
 #include "tools/soundgen/Wav.h"
 
 namespace {
@@ -53,13 +55,21 @@ std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int n) {
 std::vector<std::int16_t> pcmOf(const std::string& path) {
   const auto b = bytesOf(path);
   std::vector<std::int16_t> s;
+  if (snd::isOggPath(path)) {
+    snd::OggData ogg;
+    std::string error;
+    EXPECT_TRUE(snd::decodeOggVorbis(b, ogg, error)) << path << ": " << error;
+    return ogg.samples;
+  }
   for (std::size_t i = 44; i + 1 < b.size(); i += 2) s.push_back(static_cast<std::int16_t>(le(b, i, 2)));
   return s;
 }
 
 struct Clip {
   std::string name, kind;
-  std::string path() const { return kData + "/" + kind + "/" + name + ".wav"; }
+  // Effects are WAV; music is Ogg Vorbis, streamed by the game.
+  std::string file() const { return kind + "/" + name + (kind == "music" ? ".ogg" : ".wav"); }
+  std::string path() const { return kData + "/" + file(); }
   std::string source() const { return kSources + "/" + kind + "/" + name + ".txt"; }
 };
 
@@ -87,17 +97,18 @@ TEST(AudioClips, EveryClipTheGameNamesIsBuiltAndListed) {
       if (e["name"] != c.name) continue;
       listed = true;
       EXPECT_EQ(e["kind"], c.kind);
-      EXPECT_EQ(e["file"], c.kind + "/" + c.name + ".wav");
+      EXPECT_EQ(e["file"], c.file());
       EXPECT_EQ(e["loop"], c.kind == "music");
-      EXPECT_EQ(e["samples"].get<std::size_t>(), (fs::file_size(c.path()) - 44) / 2);
+      EXPECT_EQ(e["samples"].get<std::size_t>(), pcmOf(c.path()).size());
       EXPECT_NEAR(e["seconds"].get<double>(), e["samples"].get<double>() / 44100.0, 1e-6);
     }
     EXPECT_TRUE(listed);
   }
 }
 
-TEST(AudioClips, HeadersAreCanonical16BitMonoPcm) {
+TEST(AudioClips, EffectHeadersAreCanonical16BitMonoPcm) {
   for (const Clip& c : requiredClips()) {
+    if (c.kind == "music") continue;
     SCOPED_TRACE(c.name);
     const auto b = bytesOf(c.path());
     ASSERT_GT(b.size(), 44u);
@@ -113,6 +124,22 @@ TEST(AudioClips, HeadersAreCanonical16BitMonoPcm) {
     EXPECT_EQ(le(b, 34, 2), 16u);     // bits
     EXPECT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
     EXPECT_EQ(le(b, 40, 4), b.size() - 44);
+  }
+}
+
+TEST(AudioClips, MusicIsMonoOggVorbisAtTheClipRate) {
+  for (const std::string& name : kMusic) {
+    SCOPED_TRACE(name);
+    const auto b = bytesOf(Clip{name, "music"}.path());
+    ASSERT_GT(b.size(), 64u);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "OggS");
+    snd::OggData ogg;
+    std::string error;
+    ASSERT_TRUE(snd::decodeOggVorbis(b, ogg, error)) << error;
+    EXPECT_EQ(ogg.channels, 1);
+    EXPECT_EQ(ogg.sampleRate, 44100);
+    // Compressed: under a fifth of the 16-bit samples' size.
+    EXPECT_LT(b.size() * 5, ogg.samples.size() * 2);
   }
 }
 
@@ -154,7 +181,7 @@ TEST(AudioClips, LengthsTheGameReliesOn) {
 TEST(AudioClips, RebuildingFromTheSourcesGivesTheSameBytes) {
   for (const Clip& c : requiredClips()) {
     SCOPED_TRACE(c.name);
-    const auto again = snd::encodeWav(snd::quantise(snd::renderSourceFile(c.source(), c.kind == "music")));
+    const auto again = snd::encodeClip(c.path(), snd::renderSourceFile(c.source(), c.kind == "music"));
     EXPECT_TRUE(again == bytesOf(c.path()));
   }
 }
