@@ -23,6 +23,10 @@ void Behaviour::stopAllSequences() { engine().stopSequences(*this, 0, true); }
 
 OwnedTweens Behaviour::tweens() { return {engine().tweens(), *this}; }
 
+void Behaviour::fixedUpdate() { engine().unlistHook(*this, Engine::kFixedHook); }
+void Behaviour::update() { engine().unlistHook(*this, Engine::kUpdateHook); }
+void Behaviour::lateUpdate() { engine().unlistHook(*this, Engine::kLateHook); }
+
 void Behaviour::onTriggerEnter(Collider2D&) { ignoreContact(kHookEnter); }
 void Behaviour::onTriggerStay(Collider2D&) { ignoreContact(kHookStay); }
 void Behaviour::onTriggerExit(Collider2D&) { ignoreContact(kHookExit); }

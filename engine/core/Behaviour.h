@@ -26,6 +26,8 @@ struct Time;
 
 class Behaviour : public Component {
  public:
+  Behaviour() { behaviour_ = true; }
+
   // --- hooks, in the order the engine first calls them -------------------
   /// Once, when the object is first active (tuning fields are set by then).
   virtual void awake() {}
@@ -33,12 +35,15 @@ class Behaviour : public Component {
   virtual void onEnable() {}
   /// Once, before the first frame or physics step in which it is live.
   virtual void start() {}
+  // The per-step and per-frame hooks: a behaviour that keeps the empty
+  // default of one is not called for it again (most behaviours only react
+  // to contacts, calls or sequences, and a long level holds thousands).
   /// Every physics step (0.02 s of game time).
-  virtual void fixedUpdate() {}
+  virtual void fixedUpdate();
   /// Every frame.
-  virtual void update() {}
+  virtual void update();
   /// Every frame, after every update, tween, scheduled call and sequence.
-  virtual void lateUpdate() {}
+  virtual void lateUpdate();
   /// Each time the behaviour stops being live.
   virtual void onDisable() {}
   /// Once, when the behaviour or its object is destroyed.
@@ -86,7 +91,10 @@ class Behaviour : public Component {
   friend class Engine;
   void ignoreContact(ContactHook hook);
   unsigned char ignoredContacts_ = 0;
-  std::size_t engineIndex_ = 0;  ///< place in the engine's list of behaviours
+  /// Places in the engine's lists of behaviours called each step, frame and
+  /// late frame; kNotListed once the hook showed it is the empty default.
+  static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+  std::size_t hookIndex_[3] = {kNotListed, kNotListed, kNotListed};
   std::size_t startIndex_ = 0;   ///< place in the list waiting for start()
   bool startQueued_ = false;
   bool everScheduled_ = false;  ///< has scheduled a call: cancelling must look for them

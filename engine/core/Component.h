@@ -44,7 +44,9 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Behaviour;
   GameObject* object_ = nullptr;
+  bool behaviour_ = false;  // a Behaviour: the engine tells it apart without a cast
   bool enabled_ = true;
   bool live_ = false;  // last state reported through onLiveChanged
   bool pendingDestroy_ = false;

@@ -20,6 +20,8 @@ void collectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+Behaviour* Engine::asBehaviour(Component& c) { return c.behaviour_ ? static_cast<Behaviour*>(&c) : nullptr; }
+
 Engine::Engine() : previous_(g_current) { g_current = this; }
 
 Engine::~Engine() {
@@ -99,7 +101,7 @@ void Engine::destroy(Component& component) {
   if (component.pendingDestroy_) return;
   component.pendingDestroy_ = true;
   // Like an object's, a behaviour's scheduled calls and sequences end now.
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = asBehaviour(component)) {
     cancelScheduled(*b, {}, true);
     stopSequences(*b, 0, true);
   }
@@ -139,9 +141,11 @@ std::size_t Engine::objectCount() const {
 
 void Engine::attached(GameObject& obj, Component& c) {
   c.onAttached();
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-    b->engineIndex_ = behaviours_.size();
-    behaviours_.push_back(b);
+  if (auto* b = asBehaviour(c)) {
+    for (std::size_t h = 0; h < 3; ++h) {
+      b->hookIndex_[h] = hookLists_[h].size();
+      hookLists_[h].push_back(b);
+    }
     obj.behaviours_.push_back(b);
     ++obj.stayListeners_;
     if (!obj.activeInHierarchy()) return;  // wakes when first activated
@@ -168,7 +172,7 @@ void Engine::wake(Behaviour& b) {
 }
 
 void Engine::refreshLive(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = asBehaviour(c);
   if (b && !b->awakened_) return;
   const bool live = c.enabled_ && c.object_->activeInHierarchy() && c.lifetime_.alive();
   if (live == c.live_) return;
@@ -184,7 +188,7 @@ void Engine::refreshLive(Component& c) {
 void Engine::activationChanged(GameObject& obj, bool nowActive) {
   for (std::size_t i = 0; i < obj.components_.size(); ++i) {
     Component& c = *obj.components_[i];
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = asBehaviour(c);
     if (nowActive && b && !b->awakened_) {
       if (buildDepth_ > 0) pendingAwake_.push_back(b);
       else wake(*b);
@@ -197,7 +201,7 @@ void Engine::activationChanged(GameObject& obj, bool nowActive) {
 
 void Engine::objectDeactivated(GameObject& obj) {
   for (auto& c : obj.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* b = asBehaviour(*c)) {
       cancelScheduled(*b, {}, true);
       stopSequences(*b, 0, true);
     }
@@ -237,17 +241,11 @@ void Engine::frame(float realDeltaSeconds) {
   time_.fixedStepAlpha = static_cast<float>(std::clamp(fixedAccumulator_ / Time::kFixedDeltaTime, 0.0, 1.0));
   runPendingStarts();
 
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_) b->update();
-  }
+  walkHook(kUpdateHook, [](Behaviour& b) { b.update(); });
   tweens_.update(gameDelta, realDeltaSeconds);
   runScheduledCalls();
   runSequences();
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_) b->lateUpdate();
-  }
+  walkHook(kLateHook, [](Behaviour& b) { b.lateUpdate(); });
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->lateFrame();
   endOfFrame();
 }
@@ -354,15 +352,43 @@ void Engine::compactPendingStarts() {
 }
 
 void Engine::compactBehaviours() {
-  if (!behaviourHoles_) return;
-  behaviourHoles_ = false;
-  std::size_t kept = 0;
-  for (Behaviour* b : behaviours_)
-    if (b) {
-      b->engineIndex_ = kept;
-      behaviours_[kept++] = b;
-    }
-  behaviours_.resize(kept);
+  for (std::size_t h = 0; h < 3; ++h) {
+    if (!hookHoles_[h]) continue;
+    hookHoles_[h] = false;
+    std::vector<Behaviour*>& list = hookLists_[h];
+    std::size_t kept = 0;
+    for (Behaviour* b : list)
+      if (b) {
+        b->hookIndex_[h] = kept;
+        list[kept++] = b;
+      }
+    list.resize(kept);
+  }
+}
+
+// Walked by index with the length fixed at the start: behaviours created
+// during the pass join at the end and are first called in the next one.
+template <class Call>
+void Engine::walkHook(FrameHook hook, Call call) {
+  const std::vector<Behaviour*>& list = hookLists_[hook];
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Behaviour* b = list[i];
+    if (b && b->live_ && b->started_) call(*b);
+  }
+}
+
+void Engine::unlistHook(Behaviour& b, FrameHook hook) {
+  std::size_t& index = b.hookIndex_[hook];
+  if (index == Behaviour::kNotListed) return;
+  hookLists_[hook][index] = nullptr;
+  index = Behaviour::kNotListed;
+  hookHoles_[hook] = true;
+}
+
+void Engine::unlistAllHooks(Behaviour& b) {
+  unlistHook(b, kFixedHook);
+  unlistHook(b, kUpdateHook);
+  unlistHook(b, kLateHook);
 }
 
 void Engine::runFixedStep() {
@@ -370,10 +396,7 @@ void Engine::runFixedStep() {
   time_.deltaTime = Time::kFixedDeltaTime;
   time_.fixedTime += Time::kFixedDeltaTime;
   time_.time = time_.fixedTime;
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_) b->fixedUpdate();
-  }
+  walkHook(kFixedHook, [](Behaviour& b) { b.fixedUpdate(); });
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixedStep(Time::kFixedDeltaTime);
   time_.inFixedStep = false;
   time_.time = time_.frameTime;
@@ -555,7 +578,7 @@ void Engine::endOfFrame() {
 }
 
 void Engine::destroyComponentNow(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = asBehaviour(c);
   if (b && b->destroyed_) return;
   if (c.live_) {
     c.live_ = false;
@@ -568,8 +591,7 @@ void Engine::destroyComponentNow(Component& c) {
     cancelScheduled(*b, {}, true);
     stopSequences(*b, 0, true);
     // Its places in the lists are known, so leaving them costs the same at any scene size.
-    behaviours_[b->engineIndex_] = nullptr;
-    behaviourHoles_ = true;
+    unlistAllHooks(*b);
     if (b->startQueued_) {
       pendingStart_[b->startIndex_] = nullptr;
       b->startQueued_ = false;
@@ -606,7 +628,7 @@ void Engine::destroyNow(GameObject& obj) {
     for (auto& c : o->components_)
       if (c->live_) {
         c->live_ = false;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->onDisable();
+        if (auto* b = asBehaviour(*c)) b->onDisable();
         else c->onLiveChanged(false);
       }
   for (GameObject* o : subtree) o->pendingFree_ = true;

@@ -175,7 +175,16 @@ class Engine {
     std::int64_t notBeforeFrame;
   };
 
+  // The lists of behaviours whose step, frame and late-frame hooks are
+  // called, each in creation order, with holes until the end of the frame.
+  enum FrameHook : std::size_t { kFixedHook = 0, kUpdateHook = 1, kLateHook = 2 };
+  void unlistHook(Behaviour& b, FrameHook hook);
+  void unlistAllHooks(Behaviour& b);
+  template <class Call>
+  void walkHook(FrameHook hook, Call call);
+
   // component and activation plumbing
+  static Behaviour* asBehaviour(Component& c);
   void attached(GameObject& obj, Component& c);
   void refreshLive(Component& c);
   void wake(Behaviour& b);
@@ -219,8 +228,8 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::uint64_t nextObjectId_ = 1;
-  std::vector<Behaviour*> behaviours_;  ///< creation order; holes until the end of the frame
-  bool behaviourHoles_ = false;
+  std::vector<Behaviour*> hookLists_[3];  ///< by FrameHook; creation order, holes until the end of the frame
+  bool hookHoles_[3] = {false, false, false};
   std::vector<Behaviour*> pendingStart_;
   std::vector<Behaviour*> pendingAwake_;
   int buildDepth_ = 0;

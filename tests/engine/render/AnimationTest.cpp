@@ -1,13 +1,16 @@
 // Sprite cycles, keyframed screen animations and particle bursts over time.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimation.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StateAnimator.h"
@@ -47,6 +50,90 @@ TEST_F(Animation, SpriteCycleLoopsOrHoldsTheLastFrame) {
   a.restart();
   runner.run(4);
   EXPECT_EQ(r.sprite->name, "f0");  // disabled: frozen
+}
+
+// Animated sprites near a camera, with a cycle whose length does not
+// divide the frame time evenly, so a lost or doubled step would show.
+class AnimationInView : public Animation {
+ protected:
+  AnimationInView() {
+    camera.setTag("MainCamera");
+    camera.addComponent<eng::Camera>();
+  }
+  eng::SpriteAnimator& animated(float x, float y = 0) {
+    auto& o = engine.createObject("Anim");
+    o.setPosition({x, y, 0});
+    o.addComponent<eng::SpriteRenderer>();
+    auto& a = o.addComponent<eng::SpriteAnimator>();
+    a.frames = {&frames[0], &frames[1], &frames[2]};
+    a.secondsPerFrame = 0.07f;
+    return a;
+  }
+  eng::Rect area() {
+    eng::Rect r;
+    EXPECT_TRUE(engine.system<eng::SpriteAnimation>().animatedArea(r));
+    return r;
+  }
+  eng::GameObject& camera = engine.createObject("Camera");
+};
+
+TEST_F(AnimationInView, OneComingIntoViewShowsTheFrameItWouldHaveShownAllAlong) {
+  auto& seen = animated(0);
+  auto& far = animated(500);
+  runner.run(1);
+  EXPECT_EQ(far.frameIndex(), 0);
+  std::vector<int> shown;
+  for (int i = 0; i < 97; ++i) {
+    runner.run(1);
+    shown.push_back(seen.frameIndex());
+  }
+  EXPECT_EQ(far.frameIndex(), 0);  // out of sight: left alone
+  EXPECT_GT(std::set<int>(shown.begin(), shown.end()).size(), 2u);
+
+  // The camera and the animator it watched move to the far one.
+  camera.setPosition({500, 0, 0});
+  seen.gameObject().setPosition({500.5f, 0, 0});
+  for (int i = 0; i < 23; ++i) {
+    runner.run(1);
+    EXPECT_EQ(far.frameIndex(), seen.frameIndex()) << "frame " << i;
+  }
+}
+
+TEST_F(AnimationInView, OnlyAnimatorsInsideTheViewAndItsMarginAdvance) {
+  runner.run(1);
+  const eng::Rect r = area();
+  // The margin reaches past the view on every side.
+  const eng::CameraView v = camera.getComponent<eng::Camera>()->view();
+  EXPECT_LT(r.x, v.left - 1);
+  EXPECT_GT(r.x + r.w, v.right + 1);
+  EXPECT_LT(r.y, v.bottom - 1);
+  EXPECT_GT(r.y + r.h, v.top + 1);
+
+  auto& insideRight = animated(r.x + r.w - 0.1f);
+  auto& outsideRight = animated(r.x + r.w + 0.1f);
+  auto& outsideLeft = animated(r.x - 0.1f);
+  auto& outsideAbove = animated(0, r.y + r.h + 0.1f);
+  auto& insideBelow = animated(0, r.y + 0.1f);
+  runner.run(40);
+  EXPECT_EQ(engine.system<eng::SpriteAnimation>().advancedLastFrame(), 2u);
+  EXPECT_NE(insideRight.frameIndex() + insideBelow.frameIndex(), 0);
+  EXPECT_EQ(insideRight.frameIndex(), insideBelow.frameIndex());
+  EXPECT_EQ(outsideRight.frameIndex(), 0);
+  EXPECT_EQ(outsideLeft.frameIndex(), 0);
+  EXPECT_EQ(outsideAbove.frameIndex(), 0);
+}
+
+TEST_F(AnimationInView, OneMovedIntoViewWhileOutOfSightIsFoundAgain) {
+  auto& a = animated(300);
+  auto& control = animated(0);
+  runner.run(2);
+  // Moved by game code far from where it was filed, into the view.
+  a.gameObject().setPosition({0.25f, 0, 0});
+  runner.run(1 + static_cast<int>(engine.system<eng::SpriteAnimation>().count()));
+  for (int i = 0; i < 10; ++i) {
+    runner.run(1);
+    EXPECT_EQ(a.frameIndex(), control.frameIndex());
+  }
 }
 
 TEST_F(Animation, StateAnimatorInterpolatesAndReportsCompletion) {
