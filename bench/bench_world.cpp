@@ -60,8 +60,8 @@ struct Ticker : eng::Behaviour {
 
 eng::BoxCollider2D& addBox(GameObject& o, Vec2 size, bool trigger = false) {
   auto& c = o.addComponent<eng::BoxCollider2D>();
-  c.size = size;
-  c.isTrigger = trigger;
+  c.setSize(size);
+  c.setTrigger(trigger);
   return c;
 }
 
@@ -95,7 +95,7 @@ std::unique_ptr<eng::Engine> buildWorld() {
     m.setPosition({i * 2.5f, 6, 0});
     m.addComponent<eng::Rigidbody2D>().setBodyType(BodyType::Kinematic);
     addBox(m, {2, 0.4f});
-    addBox(m, {2, 0.2f}, true).offset = {0, 0.3f};
+    addBox(m, {2, 0.2f}, true).setOffset({0, 0.3f});
     e.tweens().moveX(m, i * 2.5f + 1.5f, 2).setEase(eng::Ease::InOutSine).setLoopPingPong();
     if (i < 50) m.addComponent<Ticker>();
   }

@@ -102,8 +102,8 @@ class EnemyLevel {
     g.setLayer(PhysicsLayers::kGround);
     g.setPosition({x, top, 0});
     auto& box = g.addComponent<eng::BoxCollider2D>();
-    box.size = {w, h};
-    box.offset = {w / 2, -h / 2};
+    box.setSize({w, h});
+    box.setOffset({w / 2, -h / 2});
   }
   void place(const char* word, float x, float top) {
     engine.instantiate(EnemyTemplates::Enemy(*EnemyTable::Find(word), GameAssets::Get()), {x, top, 0});

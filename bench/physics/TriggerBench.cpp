@@ -40,8 +40,8 @@ struct Idle : eng::Behaviour {};
 
 void addBox(GameObject& o, float size, bool trigger) {
   auto& c = o.addComponent<eng::BoxCollider2D>();
-  c.size = {size, size};
-  c.isTrigger = trigger;
+  c.setSize({size, size});
+  c.setTrigger(trigger);
 }
 
 std::unique_ptr<eng::Engine> buildPairs(int pairs, bool stayListeners) {

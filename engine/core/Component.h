@@ -14,6 +14,13 @@ namespace eng {
 class Engine;
 class GameObject;
 
+/// What changed on an object that a watching component hears of.
+enum class ObjectChange {
+  Moved,       ///< its transform or an ancestor's (position, rotation, scale)
+  Reparented,  ///< it or an ancestor was given a new parent
+  Layer,       ///< its own layer
+};
+
 class Component {
  public:
   Component() = default;
@@ -40,6 +47,14 @@ class Component {
   virtual void onLiveChanged(bool /*live*/) {}
   /// Called once, just before the component is destroyed.
   virtual void onRemoved() {}
+  /// From the constructor: the component is told of every transform change
+  /// of its object and of the object's ancestors, of new parents and of
+  /// layer changes (onObjectChanged). Objects with no watcher below them
+  /// are moved at no extra cost.
+  void watchObject() { watchesObject_ = true; }
+  /// Called at once, whatever the component's liveness; keep it cheap (note
+  /// the change, act on it later).
+  virtual void onObjectChanged(ObjectChange /*change*/) {}
 
  private:
   friend class GameObject;
@@ -50,6 +65,7 @@ class Component {
   bool enabled_ = true;
   bool live_ = false;  // last state reported through onLiveChanged
   bool pendingDestroy_ = false;
+  bool watchesObject_ = false;
   Lifetime lifetime_;
 };
 

@@ -29,6 +29,16 @@ void GameObject::refreshActiveInHierarchy() {
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy();
 }
 
+void GameObject::setLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  if (!watchedBelow_) return;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (c.watchesObject_ && c.lifetime().alive()) c.onObjectChanged(ObjectChange::Layer);
+  }
+}
+
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
   const Vec3 worldPos = position();
@@ -38,13 +48,35 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
-    setPosition(worldPos);
-    setRotation(worldRot);
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(worldPos) : worldPos;
+    localRotation_ = parent_ ? conjugate(parent_->rotation()) * worldRot : worldRot;
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-    setLocalScale({worldScale.x * safeInverse(ps.x), worldScale.y * safeInverse(ps.y), worldScale.z * safeInverse(ps.z)});
+    localScale_ = {worldScale.x * safeInverse(ps.x), worldScale.y * safeInverse(ps.y), worldScale.z * safeInverse(ps.z)};
   }
-  touch();
+  ++transformVersion_;
+  if (watchedBelow_) {
+    if (parent_) parent_->markWatched();
+    notifySubtree(ObjectChange::Reparented);
+  }
   refreshActiveInHierarchy();
+}
+
+void GameObject::markWatched() {
+  for (GameObject* o = this; o && !o->watchedBelow_; o = o->parent_) o->watchedBelow_ = true;
+}
+
+bool GameObject::notifySubtree(ObjectChange change) {
+  if (!watchedBelow_) return false;
+  bool any = false;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (!c.watchesObject_ || !c.lifetime().alive()) continue;
+    any = true;
+    c.onObjectChanged(change);
+  }
+  for (std::size_t i = 0; i < children_.size(); ++i) any = children_[i]->notifySubtree(change) || any;
+  watchedBelow_ = any;
+  return any;
 }
 
 GameObject* GameObject::find(std::string_view path) const {
@@ -94,6 +126,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
   components_.push_back(std::move(component));
+  if (c.watchesObject_) markWatched();
   engine_.attached(*this, c);
 }
 

@@ -41,7 +41,7 @@ class GameObject {
   void setTag(std::string tag) { tag_ = std::move(tag); }
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  void setLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -150,7 +150,15 @@ class GameObject {
     for (GameObject* c : children_) c->collectInChildren<T>(out, includeInactive);
   }
   void attach(std::unique_ptr<Component> component);
-  void touch() { ++transformVersion_; }
+  void touch() {
+    ++transformVersion_;
+    if (watchedBelow_) notifySubtree(ObjectChange::Moved);
+  }
+  /// Tells the watching components here and below of a change; clears the
+  /// mark of subtrees found to hold none.
+  bool notifySubtree(ObjectChange change);
+  /// This object and its ancestors have a watching component at or below them.
+  void markWatched();
   void refreshActiveInHierarchy();
 
   Engine& engine_;
@@ -163,6 +171,9 @@ class GameObject {
   bool dontDestroyOnLoad_ = false;
   bool pendingDestroy_ = false;
   bool pendingFree_ = false;  // destroyed, memory released at compaction
+  // Some component at or below this object may watch it (never false when
+  // one does; cleared when a walk finds none).
+  bool watchedBelow_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Vec3 localPosition_;

@@ -8,11 +8,13 @@
 // transform relative to the body: scales apply, and a half turn about y
 // mirrors the offset's x.
 //
-// Settings are public fields, as templates set them. A change made at run
-// time (size, offset, trigger, friction, bounciness, density) takes effect at
-// the next physics step. Disabling the collider (or deactivating, or
-// destroying its object) ends its trigger contacts: the other side gets
-// onTriggerExit.
+// Settings go through setters, which tell the physics world the collider
+// changed; so do moves, turns, scaling and new parents of its object or an
+// ancestor, and a new layer on its object. A change made at run time (size,
+// offset, trigger, friction, bounciness, density, layer, transform) takes
+// effect at the next physics step, and a step looks only at colliders that
+// changed. Disabling the collider (or deactivating, or destroying its
+// object) ends its trigger contacts: the other side gets onTriggerExit.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -31,11 +33,20 @@ class Collider2D : public Component {
   Collider2D();
   ~Collider2D() override;
 
-  Vec2 offset;              ///< centre of the box in the object's local space
-  bool isTrigger = false;   ///< reports overlaps, never pushes
-  float friction = 0.4f;
-  float bounciness = 0;     ///< restitution, 0 to 1
-  float density = 1;        ///< gives the body its mass when the body uses auto mass
+  /// Centre of the box in the object's local space.
+  Vec2 offset() const { return offset_; }
+  void setOffset(Vec2 offset);
+  /// A trigger reports overlaps and never pushes.
+  bool isTrigger() const { return isTrigger_; }
+  void setTrigger(bool on);
+  float friction() const { return friction_; }
+  void setFriction(float friction);
+  /// Restitution, 0 to 1.
+  float bounciness() const { return bounciness_; }
+  void setBounciness(float bounciness);
+  /// Gives the body its mass when the body uses auto mass.
+  float density() const { return density_; }
+  void setDensity(float density);
 
   /// The body this collider is part of, or null for a static bodiless collider.
   Rigidbody2D* attachedRigidbody() const;
@@ -46,13 +57,21 @@ class Collider2D : public Component {
  protected:
   /// Size of the box in the object's local space.
   virtual Vec2 boxSize() const = 0;
+  /// A setting changed: the collider is brought up to date at the next step.
+  void changed();
 
   void onAttached() override;
   void onLiveChanged(bool live) override;
   void onRemoved() override;
+  void onObjectChanged(ObjectChange change) override;
 
  private:
   friend class detail::PhysicsWorld;
+  Vec2 offset_;
+  bool isTrigger_ = false;
+  float friction_ = 0.4f;
+  float bounciness_ = 0;
+  float density_ = 1;
   detail::PhysicsWorld* world_ = nullptr;
   std::unique_ptr<detail::ColliderState> state_;
 };

@@ -123,8 +123,8 @@ bool buildTileLayers(Engine& engine, const eng::tmx::Map& map, GameObject& paren
             solid.setTag(std::string(colliderTag));
             solid.setLocalPosition({static_cast<float>(x), -static_cast<float>(y), 0});
             auto& box = solid.addComponent<BoxCollider2D>();
-            box.size = {r.w / tw, r.h / th};
-            box.offset = {(r.x + r.w / 2) / tw, -(r.y + r.h / 2) / th};
+            box.setSize({r.w / tw, r.h / th});
+            box.setOffset({(r.x + r.w / 2) / tw, -(r.y + r.h / 2) / th});
           }
       }
     }

@@ -70,7 +70,7 @@ void LevelView::look(eng::Engine& engine, const eng::GameObject* player, float l
       }
       seen[&o] = centre;
       dangers_.push_back(d);
-    } else if (!c->isTrigger) {
+    } else if (!c->isTrigger()) {
       solids_.push_back(b);
     }
   }

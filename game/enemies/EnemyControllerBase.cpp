@@ -138,7 +138,7 @@ void EnemyControllerBase::ResetRigid() {
     rigid->setBodyType(eng::BodyType::Dynamic);
     rigid->setGravityScale(1);
   }
-  if (coll) coll->isTrigger = false;
+  if (coll) coll->setTrigger(false);
 }
 
 void EnemyControllerBase::Slide(bool left) {
@@ -231,20 +231,20 @@ void EnemyControllerBase::Die() {
   if (canSlide) {
     cancelInvoke();
     StopMovement();
-    if (coll) coll->isTrigger = true;
+    if (coll) coll->setTrigger(true);
     DieAnimationFallDown();
     return;
   }
   StopMovement();
   if (fallDownAfterDie) {
     DieAnimation(false);
-    if (coll) coll->isTrigger = true;
+    if (coll) coll->setTrigger(true);
     if (rigid) {
       rigid->setBodyType(eng::BodyType::Dynamic);
       rigid->setGravityScale(1);
     }
   } else {
-    if (coll) coll->isTrigger = true;
+    if (coll) coll->setTrigger(true);
     DieAnimation(true);
   }
 }
@@ -291,7 +291,7 @@ void EnemyControllerBase::DieFlipVertical() {
       rigid->setGravityScale(1);
       rigid->setBodyType(eng::BodyType::Dynamic);
     }
-    if (coll) coll->isTrigger = true;
+    if (coll) coll->setTrigger(true);
     if (render) render->flipY = true;
     if (rigid) rigid->setVelocity({0, 0});
     if (canSlide && !dieSprites.empty()) ShowSprite(dieSprites[0]);

@@ -70,10 +70,10 @@ eng::SpriteRenderer& addLook(GameObject& parent, const eng::Sprite* sprite, Vec3
 
 eng::BoxCollider2D& addBox(GameObject& obj, Vec2 size, Vec2 offset, bool trigger) {
   auto& box = obj.addComponent<eng::BoxCollider2D>();
-  box.size = size;
-  box.offset = offset;
-  box.isTrigger = trigger;
-  box.friction = 0;  // walkers keep their speed on the ground; only walls stop them
+  box.setSize(size);
+  box.setOffset(offset);
+  box.setTrigger(trigger);
+  box.setFriction(0);  // walkers keep their speed on the ground; only walls stop them
   return box;
 }
 

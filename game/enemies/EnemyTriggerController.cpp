@@ -11,8 +11,8 @@ void EnemyTriggerController::awake() {
   base_ = enemy->getComponentInParent<EnemyControllerBase>();
   if (copyEnemyBox && collider)
     if (const auto* body = enemy->getComponent<eng::BoxCollider2D>()) {
-      collider->size = body->size;
-      collider->offset = body->offset;
+      collider->setSize(body->size());
+      collider->setOffset(body->offset());
     }
 }
 

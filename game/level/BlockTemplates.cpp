@@ -79,11 +79,11 @@ BonusItemSet Items(const GameAssets& a) {
                   body.setFixedRotation(true);
                   body.setGravityScale(3);
                   auto& box = ObjectKit::Box(root, def, false);
-                  box.friction = 0;  // it keeps its walking speed
+                  box.setFriction(0);  // it keeps its walking speed
                   box.setEnabled(false);
                   GameObject& trigger = Child(root, "MushroomTrigger", "Mushroom");
                   auto& zone = trigger.addComponent<eng::BoxCollider2D>();
-                  zone.isTrigger = true;
+                  zone.setTrigger(true);
                   zone.setEnabled(false);
                   trigger.addComponent<Mushroom_Trigger>().parent = root;
                   root.addComponent<MushroomBonus>().child = trigger;

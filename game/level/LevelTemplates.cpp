@@ -55,9 +55,9 @@ void addCycle(eng::SpriteRenderer& r, std::vector<const eng::Sprite*> frames, fl
 
 eng::BoxCollider2D& addBox(GameObject& obj, Vec2 size, Vec2 offset, bool trigger) {
   auto& box = obj.addComponent<eng::BoxCollider2D>();
-  box.size = size;
-  box.offset = offset;
-  box.isTrigger = trigger;
+  box.setSize(size);
+  box.setOffset(offset);
+  box.setTrigger(trigger);
   return box;
 }
 
@@ -115,7 +115,7 @@ eng::Template Player(const GameAssets& a) {
             body.setGravityScale(4.2f);
             body.setMass(1);
             auto& box = addBox(root, {0.8f, 1.6f}, {0, 0}, false);
-            box.friction = 0;  // walls must not hold a player who pushes into them
+            box.setFriction(0);  // walls must not hold a player who pushes into them
 
             addLook(root, a.sprite("player/normal/idle_0"), {0, -0.8f, 0}, kOrderPlayer);
 
@@ -166,7 +166,7 @@ eng::Template Player(const GameAssets& a) {
 eng::Template CameraWall() {
   return {"CameraWall", [](GameObject& root) {
             root.setLayer(PhysicsLayers::kPlayer);  // holds back the player only
-            addBox(root, {1, 40}, {-0.5f, 0}, false).friction = 0;
+            addBox(root, {1, 40}, {-0.5f, 0}, false).setFriction(0);
           }};
 }
 

@@ -73,8 +73,8 @@ eng::GameObject* MapLoader::PlaceSized(const eng::Template& t, const eng::Rect& 
   eng::GameObject* obj = Place(t, At(r));
   if (!obj) return nullptr;
   if (auto* box = obj->getComponent<eng::BoxCollider2D>()) {
-    box->size = {r.w, r.h};
-    box->offset = {r.w / 2, -r.h / 2};
+    box->setSize({r.w, r.h});
+    box->setOffset({r.w / 2, -r.h / 2});
   }
   return obj;
 }

@@ -61,7 +61,7 @@ void MushroomBonus::TriggerEnter2D(eng::GameObject& other) {
     rigid->setVelocity({wasRight ? -velocity : velocity, v.y});
   } else if (other.compareTag("BlockTrigger") && v.y == 0) {
     // Away from the middle of the bumped block, measured from the mushroom's own middle.
-    const float middle = gameObject().position().x + (coll ? coll->offset.x : 0);
+    const float middle = gameObject().position().x + (coll ? coll->offset().x : 0);
     const bool toTheRight = middle > other.position().x;
     rigid->setVelocity({toTheRight ? velocity : -velocity, kKickUp});
   }

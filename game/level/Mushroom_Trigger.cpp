@@ -8,8 +8,8 @@ void Mushroom_Trigger::awake() {
   coll = gameObject().getComponent<eng::BoxCollider2D>();
   if (!coll || !parent) return;
   if (const auto* body = parent->getComponent<eng::BoxCollider2D>()) {
-    coll->size = {body->size.x, body->size.y * kHeightShare};
-    coll->offset = body->offset;
+    coll->setSize({body->size().x, body->size().y * kHeightShare});
+    coll->setOffset(body->offset());
   }
 }
 

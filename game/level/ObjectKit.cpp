@@ -28,17 +28,17 @@ eng::SpriteRenderer& Look(eng::GameObject& parent, const ObjectDef& row, const G
 
 eng::BoxCollider2D& Box(eng::GameObject& obj, const ObjectDef& row, bool trigger) {
   auto& box = obj.addComponent<eng::BoxCollider2D>();
-  box.size = row.box;
-  box.offset = row.boxAt;
-  box.isTrigger = trigger;
+  box.setSize(row.box);
+  box.setOffset(row.boxAt);
+  box.setTrigger(trigger);
   return box;
 }
 
 eng::BoxCollider2D& Zone(eng::GameObject& obj, const ObjectDef& row) {
   auto& box = obj.addComponent<eng::BoxCollider2D>();
-  box.size = row.zone;
-  box.offset = row.zoneAt;
-  box.isTrigger = true;
+  box.setSize(row.zone);
+  box.setOffset(row.zoneAt);
+  box.setTrigger(true);
   return box;
 }
 

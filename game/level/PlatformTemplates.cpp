@@ -113,7 +113,7 @@ eng::Template Ground() {
             PhysicsLayers::Apply(root.engine());
             root.setLayer(PhysicsLayers::kGround);
             auto& box = root.addComponent<eng::BoxCollider2D>();
-            box.offset = {0.5f, -0.5f};
+            box.setOffset({0.5f, -0.5f});
             auto& ground = root.addComponent<PhysicsColliderObject>();
             for (const char* side : {"LeftObstacle", "RightObstacle"}) {
               GameObject& o = Child(root, side, "EnemyObstacle");

@@ -12,7 +12,7 @@
 void Trampoline::awake() {
   coll = gameObject().getComponent<eng::BoxCollider2D>();
   render = gameObject().getComponentInChildren<eng::SpriteRenderer>();
-  if (coll) initOffset = coll->offset;
+  if (coll) initOffset = coll->offset();
 }
 
 void Trampoline::onTriggerEnter(eng::Collider2D& other) {
@@ -47,12 +47,12 @@ eng::Sequence Trampoline::Press() {
       if (auto* body = GameManager::Instance().player->getComponent<eng::Rigidbody2D>()) body->setVelocity(kLaunch);
     if ((music = LevelObjects::Music())) music->PlayClip(music->trampoline2Clip);
   }
-  if (coll) coll->offset = initOffset;
+  if (coll) coll->setOffset(initOffset);
 }
 
 void Trampoline::moveColliders() {
   if (!started || !coll) return;
-  coll->offset.y -= kPressStep;
+  coll->setOffset(coll->offset() - eng::Vec2{0, kPressStep});
   if (!collides || !GameManager::Instance().player) return;
   eng::GameObject& p = *GameManager::Instance().player;
   const eng::Vec3 at = p.position();

@@ -153,7 +153,7 @@ eng::Sequence PlayerController::DieSequence(bool addForce) {
   }
   if (addForce) {
     co_await eng::WaitForSeconds{0.8f};
-    if (coll) coll->isTrigger = true;
+    if (coll) coll->setTrigger(true);
     if (rigid) {
       rigid->setBodyType(eng::BodyType::Dynamic);
       rigid->addImpulse({isFlipped() ? 30.f : -30.f, 40.f});

@@ -10,8 +10,8 @@ void PlayerTriggerController::awake() {
   coll = gameObject().getComponent<eng::BoxCollider2D>();
   const auto* body = player->getComponent<eng::BoxCollider2D>();
   if (coll && body) {
-    coll->size = body->size;
-    coll->offset = body->offset;
+    coll->setSize(body->size());
+    coll->setOffset(body->offset());
   }
 }
 

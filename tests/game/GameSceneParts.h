@@ -39,8 +39,8 @@ inline eng::GameObject& trigger(eng::Engine& engine, const std::string& tag, eng
   g.setTag(tag);
   g.setPosition(at);
   auto& box = g.addComponent<eng::BoxCollider2D>();
-  box.size = size;
-  box.isTrigger = true;
+  box.setSize(size);
+  box.setTrigger(true);
   return g;
 }
 

@@ -60,8 +60,8 @@ class TestWorld {
     g.setTag("Physics");
     g.setPosition({x, top, 0});
     auto& box = g.addComponent<eng::BoxCollider2D>();
-    box.size = {w, h};
-    box.offset = {w / 2, -h / 2};
+    box.setSize({w, h});
+    box.setOffset({w / 2, -h / 2});
     return g;
   }
 

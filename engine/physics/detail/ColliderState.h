@@ -28,6 +28,8 @@ struct ColliderState {
   bool refused = false;      ///< its size or place is unusable: not in the Box2D world
   bool moved = false;        ///< the world box changed in this step
   bool enlarged = false;     ///< its box in the broad phase was made anew this step
+  bool queued = false;       ///< waits in the world's list of changed colliders
+  std::uint32_t queueIndex = 0;  ///< its place in that list
   Rigidbody2D* owner = nullptr;
   b2Fixture* fixture = nullptr;  ///< solid colliders only
   b2Body* ownBody = nullptr;     ///< static body of a bodiless solid collider

@@ -146,6 +146,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     ColliderState& cs = state(*c);
     cs.owner = nullptr;
     cs.resolve = cs.dirty = true;
+    queue(*c);
   }
   s.colliders.clear();
   if (s.body) world_.DestroyBody(s.body);
@@ -165,7 +166,10 @@ void PhysicsWorld::refreshBodyEnabled(Rigidbody2D& rb) {
   s.body->SetEnabled(want);
   if (want) {
     s.fresh = true;  // game code may have moved it meanwhile
-    for (Collider2D* c : s.colliders) state(*c).dirty = true;
+    for (Collider2D* c : s.colliders) {
+      state(*c).dirty = true;
+      queue(*c);
+    }
   }
 }
 
@@ -183,7 +187,26 @@ void PhysicsWorld::markSubtreeForResolve(GameObject& root) {
   for (Collider2D* c : root.getComponentsInChildren<Collider2D>(true)) {
     ColliderState& cs = state(*c);
     cs.resolve = cs.dirty = true;
+    queue(*c);
   }
+}
+
+void PhysicsWorld::queue(Collider2D& c) {
+  ColliderState& s = state(c);
+  if (s.queued) return;
+  s.queued = true;
+  s.queueIndex = static_cast<std::uint32_t>(changed_.size());
+  changed_.push_back(&c);
+}
+
+void PhysicsWorld::colliderObjectChanged(Collider2D& c, ObjectChange change) {
+  ColliderState& s = state(c);
+  // A body writing its own pose back carries its colliders: their boxes in
+  // the body stay as they were.
+  if (change == ObjectChange::Moved && writingBack_ && s.owner == writingBack_) return;
+  // Under a new parent it may belong to another body.
+  if (change == ObjectChange::Reparented) s.resolve = true;
+  queue(c);
 }
 
 // ---------------------------------------------------------------- colliders
@@ -195,11 +218,15 @@ void PhysicsWorld::addCollider(Collider2D& c) {
   s.object = &c.gameObject();
   s.index = static_cast<std::uint32_t>(colliders_.size());
   colliders_.push_back(&c);
+  queue(c);
 }
 
 void PhysicsWorld::colliderLiveChanged(Collider2D& c, bool live) {
   if (!live && state(c).tracked) stopTracking(c);
-  if (live) state(c).dirty = true;
+  if (live) {
+    state(c).dirty = true;
+    queue(c);
+  }
 }
 
 void PhysicsWorld::removeCollider(Collider2D& c) {
@@ -225,6 +252,8 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
   destroyFixture(c);
   if (s.owner) std::erase(state(*s.owner).colliders, &c);
   s.owner = nullptr;
+  if (s.queued) changed_[s.queueIndex] = nullptr;
+  s.queued = false;
   colliders_[s.index] = nullptr;  // the hole closes at the next compaction
   holes_ = true;
 }
@@ -276,7 +305,7 @@ void PhysicsWorld::stopTracking(Collider2D& c) {
 Rect PhysicsWorld::bounds(const Collider2D& c) const {
   const ColliderState& s = state(c);
   Aabb a = s.aabb;
-  if (!s.tracked) a = detail::bounds(worldBoxOf(c.gameObject(), c.offset, c.boxSize()));
+  if (!s.tracked) a = detail::bounds(worldBoxOf(c.gameObject(), c.offset_, c.boxSize()));
   return {a.lo.x, a.lo.y, a.hi.x - a.lo.x, a.hi.y - a.lo.y};
 }
 
@@ -609,8 +638,16 @@ std::uint64_t PhysicsWorld::colliderChainKey(Collider2D& c, bool& ownerFound) co
 }
 
 void PhysicsWorld::syncColliders() {
-  for (Collider2D* c : colliders_) {
+  if (changed_.empty()) return;
+  syncing_.swap(changed_);
+  std::erase(syncing_, nullptr);
+  // In creation order, as Box2D's fixtures and reports follow the order they are made in.
+  std::sort(syncing_.begin(), syncing_.end(),
+            [](const Collider2D* x, const Collider2D* y) { return state(*x).serial < state(*y).serial; });
+  for (Collider2D* c : syncing_) state(*c).queued = false;
+  for (Collider2D* c : syncing_) {
     ColliderState& s = state(*c);
+    // One that is not live is looked at again when it becomes live.
     if (!componentLive(*c)) continue;
     if (s.resolve) resolveOwner(*c);
     bool ownerFound = true;
@@ -628,8 +665,8 @@ void PhysicsWorld::syncColliders() {
     if (key != s.chainKey) s.dirty = true;
     s.chainKey = key;
     const Vec2 size = c->boxSize();
-    if (!(size == s.builtSize) || !(c->offset == s.builtOffset) || c->isTrigger != s.builtTrigger ||
-        c->friction != s.builtFriction || c->bounciness != s.builtBounce || c->density != s.builtDensity)
+    if (!(size == s.builtSize) || !(c->offset_ == s.builtOffset) || c->isTrigger_ != s.builtTrigger ||
+        c->friction_ != s.builtFriction || c->bounciness_ != s.builtBounce || c->density_ != s.builtDensity)
       s.dirty = true;
     const int layer = c->gameObject().layer();
     if (layer != s.layer) {
@@ -638,7 +675,7 @@ void PhysicsWorld::syncColliders() {
       markMoved(s);
     }
     if (!s.dirty) continue;
-    const bool triggerChanged = c->isTrigger != s.builtTrigger;
+    const bool triggerChanged = c->isTrigger_ != s.builtTrigger;
     rebuild(*c);
     if (s.tracked) {
       s.enlarged = s.enlarged || triggerChanged;  // it may pair with colliders it ignored so far
@@ -647,6 +684,7 @@ void PhysicsWorld::syncColliders() {
       startTracking(*c);
     }
   }
+  syncing_.clear();
 }
 
 void PhysicsWorld::rebuild(Collider2D& c) {
@@ -655,7 +693,7 @@ void PhysicsWorld::rebuild(Collider2D& c) {
   const Vec2 size = c.boxSize();
   GameObject& frameObject = s.owner ? s.owner->gameObject() : c.gameObject();
   const Pose frame = worldPose(frameObject);
-  const Obb local = inFrame(frame, worldBoxOf(c.gameObject(), c.offset, size));
+  const Obb local = inFrame(frame, worldBoxOf(c.gameObject(), c.offset_, size));
   if (!usableGeometry(frame, local)) {
     // Box2D asserts on such numbers: the collider stays out of the world.
     if (s.fixture) destroyFixture(c);
@@ -666,15 +704,15 @@ void PhysicsWorld::rebuild(Collider2D& c) {
   }
   s.refused = false;
   const bool materialChanged =
-      c.friction != s.builtFriction || c.bounciness != s.builtBounce || c.density != s.builtDensity;
+      c.friction_ != s.builtFriction || c.bounciness_ != s.builtBounce || c.density_ != s.builtDensity;
   const bool shapeChanged = !local.nearlyEquals(s.local, kGeometryEps);
   s.local = local;
   s.builtSize = size;
-  s.builtOffset = c.offset;
-  s.builtTrigger = c.isTrigger;
-  s.builtFriction = c.friction;
-  s.builtBounce = c.bounciness;
-  s.builtDensity = c.density;
+  s.builtOffset = c.offset_;
+  s.builtTrigger = c.isTrigger_;
+  s.builtFriction = c.friction_;
+  s.builtBounce = c.bounciness_;
+  s.builtDensity = c.density_;
 
   if (!s.owner) {
     s.frame = frame;
@@ -686,8 +724,8 @@ void PhysicsWorld::rebuild(Collider2D& c) {
       }
     }
   }
-  if (s.fixture && (c.isTrigger || shapeChanged || materialChanged)) destroyFixture(c);
-  if (c.isTrigger) {
+  if (s.fixture && (c.isTrigger_ || shapeChanged || materialChanged)) destroyFixture(c);
+  if (c.isTrigger_) {
     if (s.ownBody) destroyFixture(c);
     return;
   }
@@ -706,9 +744,9 @@ void PhysicsWorld::rebuild(Collider2D& c) {
                  b2Vec2(local.center.x, local.center.y), std::atan2(local.s, local.c));
   b2FixtureDef def;
   def.shape = &shape;
-  def.friction = c.friction;
-  def.restitution = c.bounciness;
-  def.density = c.density;
+  def.friction = c.friction_;
+  def.restitution = c.bounciness_;
+  def.density = c.density_;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
   s.fixture = body->CreateFixture(&def);
   if (s.owner) applyMass(*s.owner);
@@ -745,12 +783,14 @@ void PhysicsWorld::writeBack() {
     const float angle = b->GetAngle();
     if (p.x == s.lastX && p.y == s.lastY && angle == s.lastAngle) continue;
     GameObject& o = rb->gameObject();
+    writingBack_ = rb;
     o.setPosition({p.x, p.y, o.position().z});
     if (angle != s.lastAngle) {
       const Quat rot = Quat::fromEulerZ((angle - s.lastAngle) / kDegToRad) * o.rotation();
       o.setRotation(rot);
       s.frameRotation = o.rotation();
     }
+    writingBack_ = nullptr;
     s.lastX = p.x;
     s.lastY = p.y;
     s.lastAngle = angle;

@@ -4,15 +4,23 @@
 // turns what happened in a step into contact reports.
 //
 // A step: bodies whose objects game code moved are moved (a short move of a
-// kinematic body becomes a velocity for the step), colliders are brought up
-// to date (owner body, box, fixture), Box2D steps, bodies write their poses
-// back, world boxes are refreshed, trigger pairs are worked out and the
-// reports are delivered. Box2D is never changed from inside its callbacks.
+// kinematic body becomes a velocity for the step), colliders that changed
+// are brought up to date (owner body, box, fixture), Box2D steps, bodies
+// write their poses back, world boxes are refreshed, trigger pairs are
+// worked out and the reports are delivered. Box2D is never changed from
+// inside its callbacks.
+//
+// Colliders that may have changed wait in a list: a setting set, their
+// object or an ancestor moved, turned, scaled or given a new parent, their
+// layer, their liveness or their body's changed. Only those are looked at,
+// so a step costs what changed, not how many colliders there are.
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
 
 #include <box2d/b2_world.h>
+
+#include "engine/core/Component.h"
 
 #include "engine/physics/detail/BoxGeometry.h"
 #include "engine/physics/detail/ContactDispatcher.h"
@@ -53,6 +61,10 @@ class PhysicsWorld {
   // --- colliders -------------------------------------------------------------
   void addCollider(Collider2D& c);
   void colliderLiveChanged(Collider2D& c, bool live);
+  /// A setting of the collider changed.
+  void colliderChanged(Collider2D& c) { queue(c); }
+  /// Its object (or an ancestor) moved, was given a new parent, or its layer changed.
+  void colliderObjectChanged(Collider2D& c, ObjectChange change);
   void removeCollider(Collider2D& c);
   static bool isTracked(const Collider2D& c);
   Rect bounds(const Collider2D& c) const;
@@ -97,6 +109,8 @@ class PhysicsWorld {
   static BodyState& state(Rigidbody2D& rb);
 
  private:
+  /// The collider is looked at again at the next step.
+  void queue(Collider2D& c);
   void markSubtreeForResolve(GameObject& root);
   void syncBodies(float dt);
   void syncColliders();
@@ -123,6 +137,9 @@ class PhysicsWorld {
   TriggerTracker tracker_;
   std::vector<Rigidbody2D*> bodies_;     ///< creation order (holes until compacted)
   std::vector<Collider2D*> colliders_;   ///< creation order (holes until compacted)
+  std::vector<Collider2D*> changed_;     ///< colliders to look at in the next step (holes where removed)
+  std::vector<Collider2D*> syncing_;     ///< the list being worked through
+  const Rigidbody2D* writingBack_ = nullptr;  ///< the body whose pose is being written to its object
   std::vector<ColliderState*> moved_;    ///< colliders whose world box changed this step
   std::vector<ContactEvent> pendingExits_;  ///< from colliders taken out between steps
   std::uint32_t nextSerial_ = 1;

@@ -83,7 +83,7 @@ TEST_F(PhysicsTest, MassIsOneUnlessSetOrTakenFromDensity) {
   body(crate).setMass(4);
   body(crate).addImpulse({4, 0});
   EXPECT_FLOAT_EQ(body(crate).velocity().x, 5);
-  crate.density = 3;
+  crate.setDensity(3);
   body(crate).useAutoMass();
   runner.run(1);  // the fixture is rebuilt with the new density
   EXPECT_NEAR(body(crate).mass(), 6, 0.1);  // area 2 (and Box2D's skin) times density 3
@@ -150,7 +150,7 @@ TEST_F(PhysicsTest, ChildColliderMovesWithItsParentBodyAndMirrors) {
   body(hull).setFixedRotation(true);
   // A child collider one unit right and down, offset a further half unit right.
   auto& arm = box("Arm", {1, -1}, {0.5f, 0.5f}, std::nullopt, false, &hull.gameObject());
-  arm.offset = {0.5f, 0};
+  arm.setOffset({0.5f, 0});
   runner.run(1);
   EXPECT_EQ(arm.attachedRigidbody(), &body(hull));
   EXPECT_NEAR(arm.bounds().x + arm.bounds().w / 2, 1.5f, 1e-3);
@@ -170,7 +170,8 @@ TEST_F(PhysicsTest, KinematicPlatformMovedByATweenCarriesABox) {
   eng::HeadlessRunner frames{engine};  // 60 Hz frames: 0 or 1 steps each
   auto& platform = box("Platform", {0, 0}, {4, 0.5f}, BodyType::Kinematic);
   auto& crate = box("Crate", {0, 0.8f}, {1, 1}, BodyType::Dynamic);
-  platform.friction = crate.friction = 1;
+  platform.setFriction(1);
+  crate.setFriction(1);
   frames.runSeconds(0.5f);
   const Vec2 offset = pos(crate) - pos(platform);
 

@@ -41,8 +41,8 @@ class PhysicsTest : public ::testing::Test {
     o.setPosition(pos);
     if (body) o.addComponent<eng::Rigidbody2D>().setBodyType(*body);
     auto& c = o.addComponent<eng::BoxCollider2D>();
-    c.size = size;
-    c.isTrigger = trigger;
+    c.setSize(size);
+    c.setTrigger(trigger);
     return c;
   }
   static eng::Rigidbody2D& body(eng::Collider2D& c) { return *c.gameObject().getComponent<eng::Rigidbody2D>(); }

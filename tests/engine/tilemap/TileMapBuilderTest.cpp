@@ -72,14 +72,14 @@ TEST_F(TileMapBuilder, CollisionRectanglesBecomePhysicsBoxesTurnedWithTheTile) {
   ASSERT_EQ(ground.children().size(), 2u) << "only the tile with a shape is solid";
   for (const eng::GameObject* solid : ground.children()) {
     EXPECT_TRUE(solid->compareTag(kSolidTag));
-    EXPECT_EQ(solid->getComponent<eng::BoxCollider2D>()->size, (eng::Vec2{1, 0.5f}));
+    EXPECT_EQ(solid->getComponent<eng::BoxCollider2D>()->size(), (eng::Vec2{1, 0.5f}));
   }
   const eng::GameObject& plain = *ground.children()[0];
   const eng::GameObject& flipped = *ground.children()[1];
   EXPECT_EQ(plain.localPosition(), (eng::Vec3{1, -1, 0}));
-  EXPECT_EQ(plain.getComponent<eng::BoxCollider2D>()->offset, (eng::Vec2{0.5f, -0.75f})) << "the lower half";
+  EXPECT_EQ(plain.getComponent<eng::BoxCollider2D>()->offset(), (eng::Vec2{0.5f, -0.75f})) << "the lower half";
   EXPECT_EQ(flipped.localPosition(), (eng::Vec3{2, -1, 0}));
-  EXPECT_EQ(flipped.getComponent<eng::BoxCollider2D>()->offset, (eng::Vec2{0.5f, -0.25f})) << "flipped: the upper half";
+  EXPECT_EQ(flipped.getComponent<eng::BoxCollider2D>()->offset(), (eng::Vec2{0.5f, -0.25f})) << "flipped: the upper half";
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ void enemyAt(TestWorld& w, float x) {
   e.setTag("Enemy");
   e.setPosition({x, TestWorld::kGroundTop + 0.4f, 0});
   auto& box = e.addComponent<eng::BoxCollider2D>();
-  box.size = {0.8f, 0.8f};
-  box.isTrigger = true;
+  box.setSize({0.8f, 0.8f});
+  box.setTrigger(true);
 }
 
 TEST(AutoPlayer, CrossesAPitAWallAndAnEnemyWithKeysAlone) {

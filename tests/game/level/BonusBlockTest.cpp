@@ -287,7 +287,7 @@ TEST(Blocks, ABumpedBlockKnocksWhatStandsOnItAndOnlyWhileItBumps) {
   stander.setTag("Enemy");
   stander.setPosition({30.5f, -2.6f, 0});
   stander.addComponent<eng::Rigidbody2D>().setFixedRotation(true);
-  stander.addComponent<eng::BoxCollider2D>().size = {0.8f, 0.8f};
+  stander.addComponent<eng::BoxCollider2D>().setSize({0.8f, 0.8f});
   auto& probe = stander.addComponent<Probe>();
   l.w.runner.runSeconds(1);
   EXPECT_EQ(probe.knocked, 0);

@@ -62,7 +62,7 @@ class MapLoaderTest : public ::testing::Test {
     auto tagged = [](std::string name, std::string tag, bool box = false) {
       return eng::Template{name, [tag, box](eng::GameObject& root) {
                              root.setTag(tag);
-                             if (box) root.addComponent<eng::BoxCollider2D>().isTrigger = true;
+                             if (box) root.addComponent<eng::BoxCollider2D>().setTrigger(true);
                            }};
     };
     MapLoader& l = loaderObject.addComponent<MapLoader>();
@@ -126,8 +126,8 @@ TEST_F(MapLoaderTest, SolidBoxesAreSizedFromTheirRectangles) {
   eng::GameObject* ground = engine.findWithTag("Physics");
   ASSERT_NE(ground, nullptr);
   const auto* box = ground->getComponent<eng::BoxCollider2D>();
-  EXPECT_EQ(box->size, (eng::Vec2{64, 2}));
-  EXPECT_EQ(box->offset, (eng::Vec2{32, -1}));
+  EXPECT_EQ(box->size(), (eng::Vec2{64, 2}));
+  EXPECT_EQ(box->offset(), (eng::Vec2{32, -1}));
   EXPECT_EQ(ground->position(), (eng::Vec3{0, -5.5f, 0}));
 }
 
@@ -245,8 +245,8 @@ TEST(ShippedLevels, EveryEnemyTemplateBuildsATaggedVisibleObject) {
     ASSERT_FALSE(boxes.empty()) << o->name();
     int enemyTriggers = 0;
     for (const eng::BoxCollider2D* b : boxes) {
-      if (b->isTrigger && b->gameObject().compareTag("Enemy")) ++enemyTriggers;
-      if (!b->isTrigger) {
+      if (b->isTrigger() && b->gameObject().compareTag("Enemy")) ++enemyTriggers;
+      if (!b->isTrigger()) {
         EXPECT_EQ(b->gameObject().layer(), PhysicsLayers::kEnemy) << o->name();
       }
     }
@@ -271,7 +271,7 @@ struct BuilderRow {
 eng::Template taggedBox(const std::string& tag) {
   return {tag, [tag](eng::GameObject& root) {
             root.setTag(tag);
-            root.addComponent<eng::BoxCollider2D>().isTrigger = true;
+            root.addComponent<eng::BoxCollider2D>().setTrigger(true);
           }};
 }
 
@@ -287,8 +287,8 @@ void expectBox(eng::Engine& e, const char* tag, eng::Vec3 at, eng::Vec2 size) {
   ASSERT_NE(o, nullptr) << tag;
   const auto* box = o->getComponent<eng::BoxCollider2D>();
   ASSERT_NE(box, nullptr) << tag;
-  EXPECT_EQ(box->size, size) << tag;
-  EXPECT_EQ(box->offset, (eng::Vec2{size.x / 2, -size.y / 2})) << tag;
+  EXPECT_EQ(box->size(), size) << tag;
+  EXPECT_EQ(box->offset(), (eng::Vec2{size.x / 2, -size.y / 2})) << tag;
 }
 
 TEST(LevelBuilder, EveryLayerAndWordPlacesItsObjectWhereTheMapSays) {

@@ -110,7 +110,7 @@ TEST(ObjectsMap, BricksPlatformsAndGroundBoxesTakeTheirPropertiesFromTheMap) {
   // Half a unit beyond each top corner of the 4 x 2 box whose top-left is (3, -2.5).
   EXPECT_EQ(ground->find("LeftObstacle")->position(), (eng::Vec3{2.5f, -2, 0}));
   EXPECT_EQ(ground->find("RightObstacle")->position(), (eng::Vec3{7.5f, -2, 0}));
-  EXPECT_EQ(ground->getComponent<eng::BoxCollider2D>()->size, (eng::Vec2{4, 2}));
+  EXPECT_EQ(ground->getComponent<eng::BoxCollider2D>()->size(), (eng::Vec2{4, 2}));
 
   struct Expect {
     float x;

@@ -200,7 +200,7 @@ TEST(Trampoline, ThrowsThePlayerStraightUpOnlyWhenTheirFeetAreStillOnIt) {
     eng::GameObject& t = l.engine().instantiate(PlatformTemplates::TrampolineTemplate(assets()),
                                                 {20, TestWorld::kGroundTop + 1, 0});
     auto* tr = t.getComponent<Trampoline>();
-    const eng::Vec2 rest = tr->coll->offset;
+    const eng::Vec2 rest = tr->coll->offset();
     if (c.dead) l.pc->isDead = true;
     l.pc->gameObject().setPosition({20.5f, TestWorld::kGroundTop + 1.6f, 0});
     const bool pressed = l.w.runner.runUntil([&] { return tr->started; }, 20);
@@ -223,7 +223,7 @@ TEST(Trampoline, ThrowsThePlayerStraightUpOnlyWhenTheirFeetAreStillOnIt) {
       // The press carried the player down with it before the throw.
       EXPECT_LT(lowest, y0 - Trampoline::kPressStep * (tr->sprites.size() - 1) + 0.2f);
     }
-    EXPECT_EQ(tr->coll->offset, rest) << c.name;
+    EXPECT_EQ(tr->coll->offset(), rest) << c.name;
   }
 }
 

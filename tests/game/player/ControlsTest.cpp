@@ -95,8 +95,8 @@ class Controls : public ::testing::Test {
     ground.setTag("Physics");
     ground.setPosition({-10, kGroundTop, 0});
     auto& box = ground.addComponent<eng::BoxCollider2D>();
-    box.size = {400, 1};
-    box.offset = {200, -0.5f};
+    box.setSize({400, 1});
+    box.setOffset({200, -0.5f});
     eng::GameObject& p = engine.instantiate(LevelTemplates::Player(GameAssets::Get()), {5, kGroundTop + 0.5f, 0});
     player = p.getComponent<PlayerController>();
     GameManager::Instance().player = p;

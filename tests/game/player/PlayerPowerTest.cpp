@@ -137,9 +137,9 @@ TEST_P(KnockBack, AHitWhileSmallThrowsThePlayerUpAndBackwards) {
   EXPECT_TRUE(p.rigid->isKinematic());
   EXPECT_EQ(p.currentFrameArray, &p.dieFrames);
   w.runner.runSeconds(0.75f);
-  EXPECT_FALSE(p.coll->isTrigger);
+  EXPECT_FALSE(p.coll->isTrigger());
   w.runner.runSeconds(0.1f);
-  EXPECT_TRUE(p.coll->isTrigger) << "falls through everything";
+  EXPECT_TRUE(p.coll->isTrigger()) << "falls through everything";
   EXPECT_TRUE(p.rigid->isDynamic());
   EXPECT_GT(p.GetYVelocity(), 0.f);
   EXPECT_GT(p.GetXVelocity() * c.pushX, 0.f);
@@ -235,7 +235,7 @@ TEST(LevelTimer, RunningOutKillsWithTheKnockBackAndShowsTheTimeOut) {
   w.runner.runSeconds(0.5f);
   EXPECT_TRUE(p.isDead);
   w.runner.runSeconds(0.8f);
-  EXPECT_TRUE(p.coll->isTrigger) << "the knock-back";
+  EXPECT_TRUE(p.coll->isTrigger()) << "the knock-back";
   w.runner.runSeconds(2.1f);
   EXPECT_TRUE(scene.shown(scene.menus->TimeoutGUI));
   EXPECT_FALSE(scene.shown(scene.menus->GameoverGUI));
