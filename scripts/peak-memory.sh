@@ -13,6 +13,12 @@
 #                       other anonymous memory, file mappings
 #     --game PATH       the binary (default build/release/wobbleton)
 #
+# Windowed tables start with two yardsticks from tools/demo's empty_window
+# (built beside the game): an SDL window with the game's renderer and
+# nothing drawn, and the same drawing one blended texture each frame (a
+# software GL driver compiles its drawing code at the first draw, which
+# costs memory of its own). What the game holds above the second is ours.
+#
 # The peak is the kernel's high-water mark of the game process alone
 # (VmHWM in /proc/PID/status, which wait4 hands back as ru_maxrss at exit),
 # not of the virtual display. Windowed runs open SDL's dummy audio driver
@@ -54,8 +60,8 @@ python3 "$root/scripts/answered-store.py" "$work/store.db"
 cat > "$work/measure.py" <<'PY'
 import os, shutil, sys, time
 
-game, work, frames, window, headless, autoplay, breakdown = sys.argv[1:8]
-levels = sys.argv[8:]
+game, work, frames, window, headless, autoplay, breakdown, empty = sys.argv[1:9]
+levels = sys.argv[9:]
 window, headless, autoplay, breakdown = (x == "1" for x in (window, headless, autoplay, breakdown))
 
 
@@ -102,13 +108,14 @@ def smaps_breakdown(pid):
 
 # wait4 hands back the child's own high-water mark (ru_maxrss, the figure
 # VmHWM shows) as it is reaped.
-def run_exact(level, headless_run):
-    args = [game, "--level", level, "--frames", frames, "--size", "1280x720", "--store", f"{work}/store{level}.db"]
-    if headless_run:
-        args.append("--headless")
-    if autoplay:
-        args.append("--autoplay")
-    shutil.copy(f"{work}/store.db", f"{work}/store{level}.db")
+def run_exact(level, headless_run, args=None):
+    if args is None:
+        args = [game, "--level", level, "--frames", frames, "--size", "1280x720", "--store", f"{work}/store{level}.db"]
+        if headless_run:
+            args.append("--headless")
+        if autoplay:
+            args.append("--autoplay")
+        shutil.copy(f"{work}/store.db", f"{work}/store{level}.db")
     env = dict(os.environ)
     env.setdefault("SDL_AUDIODRIVER", "dummy")
     pid = os.fork()
@@ -116,7 +123,7 @@ def run_exact(level, headless_run):
         devnull = os.open(os.devnull, os.O_WRONLY)
         os.dup2(devnull, 1)
         os.dup2(devnull, 2)
-        os.execve(game, args, env)
+        os.execve(args[0], args, env)
     best, best_rss = None, 0
     while True:
         done, status, usage = os.wait4(pid, os.WNOHANG)
@@ -139,6 +146,10 @@ def mb(kb):
     return f"{kb / 1024:.1f}"
 
 
+if window and empty:
+    for label, extra in (("an empty window", []), ("a window drawing one texture", ["--quad"])):
+        kb, _, _ = run_exact(None, True, [empty, "--size", "1280x720", "--frames", frames] + extra)
+        print(f"yardstick: {mb(kb)} MB, {label}")
 print(f"{'level':>5}  {'window MB':>9}  {'headless MB':>11}")
 peaks_w, peaks_h, failed, last = [], [], [], None
 for level in levels:
@@ -173,7 +184,9 @@ if breakdown and last:
 sys.exit(1 if failed else 0)
 PY
 
-cmd=(python3 "$work/measure.py" "$game" "$work" "$frames" "$window" "$headless" "$autoplay" "$breakdown" "${levels[@]}")
+empty="$(dirname "$game")/tools/demo/empty_window"
+[ -x "$empty" ] || empty=""
+cmd=(python3 "$work/measure.py" "$game" "$work" "$frames" "$window" "$headless" "$autoplay" "$breakdown" "$empty" "${levels[@]}")
 if [ "$window" = 1 ]; then
   xvfb-run -a -s "-screen 0 1280x720x24" "${cmd[@]}"
 else

@@ -1,9 +1,15 @@
 #pragma once
-// Packs atlas sprites onto texture pages of at most 2048x2048.
+// Packs atlas sprites onto texture pages of at most 2048x2048, each page
+// no larger than what it holds.
 //
-// Shelf packing, tallest first. Every sprite gets a one-pixel copy of its
-// own edge (extrusion) and a further transparent gap, so nearest and even
-// linear sampling at the sprite's border never picks up a neighbour.
+// Skyline packing, tallest first: each sprite goes where its top ends
+// lowest, leftmost on a tie. The page width is chosen by trying widths and
+// keeping the one that gives the smallest page, and the page is cut to the
+// sprites' extent (no rounding to powers of two: every renderer we draw
+// with takes any size without mipmaps). Every sprite gets a one-pixel copy
+// of its own edge (extrusion) and a further transparent gap, so nearest
+// and even linear sampling at the sprite's border never picks up a
+// neighbour.
 #include <string>
 #include <vector>
 

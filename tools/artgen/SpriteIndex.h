@@ -3,7 +3,7 @@
 //
 // {
 //   "pixelsPerUnit": 32,
-//   "pages":   [ {"file": "atlas/atlas_0.png", "w": 2048, "h": 1024} ],
+//   "pages":   [ {"file": "atlas/atlas_0.png", "w": 1872, "h": 602} ],
 //   "sprites": { "<name>": {"page", "x", "y", "w", "h",
 //                           "pivot": [px, py], "ppu": 32,
 //                           "border": [l, t, r, b] (nine-slice, optional)} },

@@ -2,11 +2,13 @@
 // atlas pages, determinism and the committed tileset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "tools/artgen/ArtBuild.h"
 #include "tools/artgen/AtlasPacker.h"
@@ -90,6 +92,28 @@ TEST_F(ArtPipeline, AtlasPagesFitAndHoldEachSpriteExactly) {
                    p.y + p.h + pad <= q.y - pad || q.y + q.h + pad <= p.y - pad;
       EXPECT_TRUE(apart) << p.name << " overlaps " << q.name;
     }
+  }
+}
+
+TEST_F(ArtPipeline, AtlasPagesAreNoLargerThanWhatTheyHold) {
+  // Each page ends where its last sprite's gap ends, and the sprites with
+  // their gaps cover nearly all of it: a texture costs memory for every
+  // pixel, used or not.
+  art::PackedAtlas atlas = art::packAtlas(book());
+  const int pad = art::kExtrude + art::kGap;
+  std::vector<int> right(atlas.pages.size()), bottom(atlas.pages.size());
+  std::vector<long> held(atlas.pages.size());
+  for (const auto& p : atlas.placements) {
+    const auto page = static_cast<std::size_t>(p.page);
+    right[page] = std::max(right[page], p.x + p.w + pad);
+    bottom[page] = std::max(bottom[page], p.y + p.h + pad);
+    held[page] += long(p.w + 2 * pad) * (p.h + 2 * pad);
+  }
+  for (std::size_t i = 0; i < atlas.pages.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(atlas.pages[i].width(), right[i]);
+    EXPECT_EQ(atlas.pages[i].height(), bottom[i]);
+    EXPECT_LE(long(atlas.pages[i].width()) * atlas.pages[i].height(), held[i] * 11 / 10);
   }
 }
 
