@@ -15,9 +15,12 @@ namespace eng {
 namespace {
 
 // One fixed output format: clips decoded for one device stay valid if the
-// device is opened again (a second engine in the same process).
+// device is opened again (a second engine in the same process). Mono:
+// every clip is mono and nothing is panned, so a stereo mix would only
+// double the memory of every decoded effect and the mixer's work; SDL
+// spreads the mono mix over the device's speakers.
 constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
+constexpr int kOutputChannels = 1;
 constexpr int kChunkSize = 1024;  // about 23 ms of latency
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;

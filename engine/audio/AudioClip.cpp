@@ -37,19 +37,22 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view relativePath) {
     logWarning("AudioClip: cannot read ", relativePath);
     return nullptr;
   }
-  if (looksLikeOgg(*bytes)) {
-    // Read once for its length; it plays from the file.
-    const double length = oggVorbisSeconds(*bytes);
-    if (length < 0) {
-      logWarning("AudioClip: ", relativePath, " is not a whole Ogg Vorbis file");
-      return nullptr;
-    }
-    auto clip = std::shared_ptr<AudioClip>(new AudioClip({}, std::string(relativePath), static_cast<float>(length)));
-    clip->streamed_ = true;
-    clip->path_ = std::string(relativePath);
-    return clip;
+  // Read once for the length; the samples come from the file when needed,
+  // so a clip never played (or a run without sound) holds no audio at all.
+  double length = -1;
+  const bool ogg = looksLikeOgg(*bytes);
+  if (ogg) length = oggVorbisSeconds(*bytes);
+  else length = wavLength(*bytes);
+  if (length < 0) {
+    // Another format SDL_mixer may read: it is held and decoded as before.
+    if (!ogg) return fromMemory(std::move(*bytes), std::string(relativePath));
+    logWarning("AudioClip: ", relativePath, " is not a whole Ogg Vorbis file");
+    return nullptr;
   }
-  return fromMemory(std::move(*bytes), std::string(relativePath));
+  auto clip = std::shared_ptr<AudioClip>(new AudioClip({}, std::string(relativePath), static_cast<float>(length)));
+  clip->streamed_ = ogg;
+  clip->path_ = std::string(relativePath);
+  return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromMemory(std::string bytes, std::string name) {
@@ -99,7 +102,7 @@ Mix_Chunk* AudioClip::chunk() const {
     return nullptr;
   }
   if (length_ == 0) length_ = seconds(chunk_->alen, frequency, channels, format);
-  // The samples replace a WAV file; a streamed clip keeps what it streams from.
+  // The samples replace a WAV held in memory; a streamed clip keeps what it streams from.
   if (!streamed_) std::string().swap(bytes_);
   return chunk_;
 }

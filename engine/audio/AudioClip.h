@@ -5,12 +5,13 @@
 // Two kinds of clip:
 // - WAV files (sound effects) are decoded into samples in the device's
 //   format the first time they play on an open device, and kept decoded:
-//   they are short and played often. Until then only the file is held.
+//   they are short and played often. Until then a clip from the data
+//   folder holds only its path (the file is read when it is decoded), so
+//   a run without sound holds no samples at all.
 // - Ogg Vorbis files (music) are streamed: each play opens the file and
 //   SDL_mixer decodes it a little at a time as it sounds, so a few minutes
-//   of music cost a file handle, not megabytes of samples. A clip loaded
-//   from the data folder holds nothing but its path; one made from bytes
-//   in memory keeps those (compressed) bytes.
+//   of music cost a file handle, not megabytes of samples.
+// A clip made from bytes in memory keeps those bytes instead of a path.
 //
 // The length is known without an audio device: WAV files are measured
 // with SDL's own WAV reader, Ogg files from their last page, so silent runs
@@ -57,8 +58,8 @@ class AudioClip {
   /// An SDL stream on the clip's bytes or its file (the caller closes it).
   SDL_RWops* openBytes() const;
   std::string name_;
-  mutable std::string bytes_;  // a WAV until it is decoded; the Ogg made from memory
-  std::string path_;           // the data file a streamed clip reads
+  mutable std::string bytes_;  // a clip from memory: a WAV until it is decoded, an Ogg for good
+  std::string path_;           // the data file of a clip loaded from the data folder
   bool streamed_ = false;
   mutable float length_;
   mutable Mix_Chunk* chunk_ = nullptr;

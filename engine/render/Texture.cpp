@@ -26,6 +26,12 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
   return t;
 }
 
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::function<SDL_Surface*()> remake) {
+  std::shared_ptr<Texture> t = fromSurface(surface);
+  t->remake_ = std::move(remake);
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::vector<std::uint32_t>& rgba) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
   if (s) {
@@ -51,7 +57,13 @@ void Texture::releaseDeviceCopy() {
 
 bool Texture::loadPixels() const {
   if (surface_) return true;
-  if (loadFailed_ || path_.empty()) return false;
+  if (loadFailed_) return false;
+  if (remake_) {
+    surface_ = remake_();
+    if (!surface_) loadFailed_ = true;
+    return surface_ != nullptr;
+  }
+  if (path_.empty()) return false;
   surface_ = IMG_Load(path_.c_str());
   if (!surface_) {
     loadFailed_ = true;
@@ -83,9 +95,9 @@ SDL_Texture* Texture::deviceTexture(const RenderDevice& device) {
     loadFailed_ = true;
     return nullptr;
   }
-  // A picture read from a file is not kept in memory once the device has
-  // it; should the device change, it is read again.
-  if (!path_.empty()) {
+  // Pixels that can be had again are not kept in memory once the device
+  // has them; should the device change, they are read or made again.
+  if (!path_.empty() || remake_) {
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
   }

@@ -4,10 +4,12 @@
 //
 // The pixels come from a PNG file, loaded on first need, or from an SDL
 // surface handed over at creation. The device copy is made on the first
-// draw and kept until the texture or the device goes away; a file's pixels
-// are let go once the device has them. Without a
+// draw and kept until the texture or the device goes away. Pixels that can
+// be had again (a file's, or a surface made with a way to remake it, such
+// as a rendered text line) are let go once the device has them. Without a
 // device (headless runs, logic tests) a texture is only its size.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ class Texture {
   static std::shared_ptr<Texture> fromFile(std::string path, int width = 0, int height = 0);
   /// Takes ownership of the surface.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
+  /// Takes ownership of the surface, which is freed once the device has a
+  /// copy; `remake` gives the same pixels again should the device change.
+  static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::function<SDL_Surface*()> remake);
   /// Pixels as 0xRRGGBBAA, row by row from the top.
   static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<std::uint32_t>& rgba);
 
@@ -45,6 +50,7 @@ class Texture {
   void releaseDeviceCopy();
 
   std::string path_;
+  std::function<SDL_Surface*()> remake_;
   mutable SDL_Surface* surface_ = nullptr;
   mutable int width_ = 0, height_ = 0;
   mutable bool loadFailed_ = false;

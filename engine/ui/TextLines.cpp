@@ -13,9 +13,17 @@ namespace eng {
 
 namespace {
 
-std::shared_ptr<Texture> render(TTF_Font* font, const std::string& line) {
-  SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
-  return s ? Texture::fromSurface(s) : nullptr;
+SDL_Surface* renderLine(const std::string& fontPath, int pixelSize, int outline, const std::string& line) {
+  TTF_Font* font = fontFor(fontPath, pixelSize, outline);
+  return font ? TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+}
+
+// The line's picture; its pixels go once the device has them and are
+// rendered again only if the device changes.
+std::shared_ptr<Texture> render(const std::string& fontPath, int pixelSize, int outline, const std::string& line) {
+  SDL_Surface* s = renderLine(fontPath, pixelSize, outline, line);
+  if (!s) return nullptr;
+  return Texture::fromSurface(s, [=] { return renderLine(fontPath, pixelSize, outline, line); });
 }
 
 }  // namespace
@@ -42,12 +50,12 @@ void TextLines::update(const std::string& text, const std::string& fontPath, int
     Line l;
     l.height = TTF_FontHeight(font);
     if (!line.empty()) {
-      l.texture = render(font, line);
+      l.texture = render(fontPath, pixelSize, 0, line);
       if (l.texture) {
         l.width = l.texture->width();
         l.height = l.texture->height();
       }
-      if (thick) l.outline = render(thick, line);
+      if (thick) l.outline = render(fontPath, pixelSize, outline, line);
     }
     lines_.push_back(std::move(l));
     pos = nl + 1;

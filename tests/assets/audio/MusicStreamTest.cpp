@@ -58,12 +58,13 @@ struct OutputMeter {
   std::atomic<int> peak{0};
   std::atomic<int> longestQuiet{0};
   std::atomic<int> buffers{0};
+  int channels = 1;  // of the mixer's output, set before it starts
   int quietRun = 0;  // the mixer's thread only
   static void postMix(void* self, Uint8* stream, int length) {
     auto* m = static_cast<OutputMeter*>(self);
     const auto* s = reinterpret_cast<const Sint16*>(stream);
     int peak = 0;
-    for (int i = 0; i + 1 < length / 2; i += 2) {  // left channel of each frame
+    for (int i = 0; i < length / 2; i += m->channels) {  // the first channel of each frame
       const int v = std::abs(int(s[i]));
       peak = std::max(peak, v);
       m->quietRun = v < 300 ? m->quietRun + 1 : 0;
@@ -93,6 +94,7 @@ class MusicStream : public ::testing::Test {
   }
   bool openDevice() {
     if (!engine.system<eng::Audio>().ensureDevice()) return false;
+    Mix_QuerySpec(nullptr, nullptr, &meter.channels);
     Mix_SetPostMix(&OutputMeter::postMix, &meter);
     return true;
   }

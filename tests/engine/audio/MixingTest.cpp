@@ -94,7 +94,8 @@ TEST_F(Mixing, OneShotAndLoopOverlapAndVolumesScaleThem) {
 
 TEST_F(Mixing, LoopingMusicHasNoGapAtItsLoopPoint) {
   // 50 ms at a constant level: a single silent sample at a loop point shows.
-  auto clip = AudioClip::fromMemory(test::makeWav(44100, 2, 16, 2205, 8000), "loop");
+  // Mono like every clip of the game, so the mixer takes it sample for sample.
+  auto clip = AudioClip::fromMemory(test::makeWav(44100, 1, 16, 2205, 8000), "loop");
   AudioSource& music = source("music");
   music.setClip(clip);
   music.setLoop(true);

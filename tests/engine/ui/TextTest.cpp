@@ -61,6 +61,22 @@ TEST_F(TextDraw, TwoLinesCentredThenLeftAligned) {
   EXPECT_EQ(litIn(90, 120), 0);  // the block sits at the top now
 }
 
+TEST_F(TextDraw, DrawnAgainOnANewDeviceAfterItsPixelsWentToTheFirst) {
+  // A line's pixels are let go once a device has them; a new device (a
+  // window made again) gets them rendered afresh.
+  engine.render();
+  const int first = litIn(0, 120);
+  ASSERT_GT(first, 50);
+  eng::OffscreenTarget second{300, 120};
+  renderer.setDevice(&second.device());
+  engine.render();
+  int lit = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 300; ++x) lit += second.pixel(x, y).r > 128;
+  EXPECT_EQ(lit, first);
+  renderer.setDevice(&target.device());
+}
+
 TEST_F(TextDraw, SizeGrowsWithLinesAndFontSize) {
   const eng::Vec2 two = text->renderedSize(1);
   text->text = "Coins";
