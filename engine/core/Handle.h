@@ -10,18 +10,28 @@
 
 namespace eng {
 
+// The token handles watch is made only when the first handle is taken:
+// most objects and components are never watched, and a level of tens of
+// thousands is then built and torn down without an allocation for each.
 class Lifetime {
  public:
-  Lifetime() : token_(std::make_shared<char>(0)) {}
+  Lifetime() = default;
   Lifetime(const Lifetime&) = delete;
   Lifetime& operator=(const Lifetime&) = delete;
-  std::weak_ptr<char> watch() const { return token_; }
-  bool alive() const { return token_ != nullptr; }
+  std::weak_ptr<char> watch() const {
+    if (alive_ && !token_) token_ = std::make_shared<char>(0);
+    return token_;
+  }
+  bool alive() const { return alive_; }
   /// Ends the lifetime: every handle watching it reads as empty from now on.
-  void end() { token_.reset(); }
+  void end() {
+    alive_ = false;
+    token_.reset();
+  }
 
  private:
-  std::shared_ptr<char> token_;
+  mutable std::shared_ptr<char> token_;
+  bool alive_ = true;
 };
 
 template <class T>
