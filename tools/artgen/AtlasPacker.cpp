@@ -1,6 +1,7 @@
 #include "tools/artgen/AtlasPacker.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace art {
@@ -77,12 +78,8 @@ void putExtruded(Image& page, const Image& src, int x, int y) {
       page.set(x + i, y + j, src.at(std::clamp(i, 0, src.width() - 1), std::clamp(j, 0, src.height() - 1)));
 }
 
-}  // namespace
-
-PackedAtlas packAtlas(const SpriteBook& book) {
-  std::vector<std::pair<std::string, const Image*>> items;
-  for (const auto& [name, s] : book.all())
-    if (s.target == Target::Atlas) items.push_back({name, &s.image});
+// Packs one group's sprites onto pages of their own, appended to `out`.
+void packGroup(std::vector<std::pair<std::string, const Image*>>& items, PackedAtlas& out) {
   std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
     if (a.second->height() != b.second->height()) return a.second->height() > b.second->height();
     return a.second->width() > b.second->width();
@@ -97,7 +94,6 @@ PackedAtlas packAtlas(const SpriteBook& book) {
     cells.push_back(c);
   }
 
-  PackedAtlas out;
   for (std::size_t first = 0; first < cells.size();) {
     // The width that gives this page the smallest area: all that is left if
     // it fits one page, otherwise as much as a full-width page takes.
@@ -124,6 +120,25 @@ PackedAtlas packAtlas(const SpriteBook& book) {
     }
     first += l.placed;
   }
+}
+
+}  // namespace
+
+std::string pageGroup(const std::string& name) {
+  if (name.rfind("boss/", 0) != 0) return {};
+  const auto end = name.find('/', 5);
+  return name.substr(0, end);
+}
+
+PackedAtlas packAtlas(const SpriteBook& book) {
+  // The sprites of each page group, tallest first; groups in name order,
+  // the shared one ("") first.
+  std::map<std::string, std::vector<std::pair<std::string, const Image*>>> groups;
+  for (const auto& [name, s] : book.all())
+    if (s.target == Target::Atlas) groups[pageGroup(name)].push_back({name, &s.image});
+
+  PackedAtlas out;
+  for (auto& [group, items] : groups) packGroup(items, out);
   std::sort(out.placements.begin(), out.placements.end(),
             [](const Placement& a, const Placement& b) { return a.name < b.name; });
   return out;

@@ -2,6 +2,11 @@
 // Packs atlas sprites onto texture pages of at most 2048x2048, each page
 // no larger than what it holds.
 //
+// A boss's sprites get a page of their own: only the castle it guards
+// draws them, and a page reaches the graphics device (and costs its
+// memory) only once something on it is drawn. Everything else shares the
+// first pages.
+//
 // Skyline packing, tallest first: each sprite goes where its top ends
 // lowest, leftmost on a tie. The page width is chosen by trying widths and
 // keeping the one that gives the smallest page, and the page is cut to the
@@ -32,8 +37,12 @@ constexpr int kMaxPageSize = 2048;
 constexpr int kExtrude = 1;
 constexpr int kGap = 2;
 
-/// Packs every sprite of the book whose target is Atlas. Throws when one
-/// sprite alone does not fit a page.
+/// The page group of a sprite: "boss/boss3" for the third boss's sprites,
+/// "" for the shared pages.
+std::string pageGroup(const std::string& name);
+
+/// Packs every sprite of the book whose target is Atlas, group by group
+/// (the shared group first). Throws when one sprite alone does not fit a page.
 PackedAtlas packAtlas(const SpriteBook& book);
 
 }  // namespace art

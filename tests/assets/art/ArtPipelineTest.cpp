@@ -117,6 +117,25 @@ TEST_F(ArtPipeline, AtlasPagesAreNoLargerThanWhatTheyHold) {
   }
 }
 
+TEST_F(ArtPipeline, EachBossHasAtlasPagesOfItsOwn) {
+  // A page reaches the device only once something on it is drawn, so the
+  // levels without a boss never hold a boss's pictures.
+  art::PackedAtlas atlas = art::packAtlas(book());
+  std::map<int, std::string> groupOfPage;
+  std::set<std::string> bosses;
+  for (const auto& p : atlas.placements) {
+    const std::string group = art::pageGroup(p.name);
+    auto [it, fresh] = groupOfPage.emplace(p.page, group);
+    EXPECT_EQ(it->second, group) << p.name << " shares page " << p.page << " with group '" << it->second << "'";
+    if (p.name.rfind("boss/", 0) == 0) {
+      EXPECT_NE(group, "") << p.name;
+      bosses.insert(group);
+    }
+  }
+  EXPECT_EQ(bosses.size(), 8u);
+  EXPECT_EQ(groupOfPage.at(0), "") << "the shared sprites come first";
+}
+
 TEST_F(ArtPipeline, GeneratingTwiceGivesIdenticalBytes) {
   art::FileSet first = art::buildData(book());
   art::FileSet second = art::buildData(art::loadArt(WOB_ART_SOURCE_DIR));
