@@ -12,6 +12,7 @@ packages=(
   libpugixml-dev zlib1g-dev libzstd-dev nlohmann-json3-dev libcurl4-openssl-dev
   libcpp-httplib-dev libnotify-dev
   fonts-dejavu-core xvfb xauth
+  libgl1-mesa-dri
   clang llvm python3
 )
 

@@ -27,6 +27,7 @@ CameraView Camera::view() const {
   const Vec3 p = gameObject().position();
   const Vec2 out = outputSize();
   CameraView v;
+  v.background = backgroundColor;
   v.screenWidth = out.x;
   v.screenHeight = out.y;
   if (custom_) {

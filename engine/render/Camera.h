@@ -18,6 +18,7 @@ struct CameraView {
   float left = 0, right = 1, bottom = 0, top = 1;  ///< world units
   float screenX = 0, screenY = 0;                 ///< the view's top-left corner on the output, pixels
   float screenWidth = 1, screenHeight = 1;        ///< the view's size on the output, pixels
+  Color background = Color::black();             ///< the camera's background colour (the clear)
 
   Vec2 worldToScreen(Vec2 w) const {
     return {screenX + (w.x - left) / (right - left) * screenWidth,

@@ -1,8 +1,12 @@
 #pragma once
 // RenderBatch: gathers triangles that share a texture and sends them to
 // the device in one call. A change of texture (or an explicit flush)
-// sends what is gathered; draw order is the order of the calls.
+// sends what is gathered; draw order is the order of the calls. It also
+// counts the pixels the frame fills: the area of every triangle added,
+// clipped to the rectangle the device draws into (the fill rate a software
+// or tiled GPU pays, whatever the texture shows).
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,17 +27,20 @@ class RenderBatch {
   /// Appends a mesh whose points `map` turns into screen pixels; a null
   /// texture draws solid colour. Points are snapped to whole pixels, so
   /// neighbouring tiles share their edges exactly (no seams) and pixel art
-  /// stays crisp.
+  /// stays crisp. An opaque mesh (every pixel it draws fully covers what
+  /// is below) is drawn without blending, which fills faster.
   template <class Map>
-  void add(Texture* texture, const SpriteMesh& mesh, Color color, Map&& map) {
-    use(texture);
+  void add(Texture* texture, const SpriteMesh& mesh, Color color, Map&& map, bool opaque = false) {
+    use(texture, opaque && color.a >= 1);
     const Rgba8 c = pack(color);
     const int base = static_cast<int>(vertices_.size());
     for (const MeshVertex& v : mesh.vertices) {
       const Vec2 p = map(v.position);
       vertices_.push_back({std::round(p.x), std::round(p.y), c, v.uv.x, v.uv.y});
     }
+    const std::size_t first = indices_.size();
     for (int i : mesh.indices) indices_.push_back(base + i);
+    countFill(first);
   }
   /// A mesh already in screen pixels.
   void add(Texture* texture, const SpriteMesh& mesh, Color color) {
@@ -44,7 +51,19 @@ class RenderBatch {
   void flush();
   int drawCalls() const { return drawCalls_; }
   int triangles() const { return triangles_; }
-  void resetCounters() { drawCalls_ = triangles_ = 0; }
+  /// Pixels covered by the triangles added since the counters were reset,
+  /// each clipped to the clip rectangle; overlaps count every time.
+  double filledPixels() const { return filled_; }
+  void resetCounters() {
+    drawCalls_ = triangles_ = 0;
+    filled_ = 0;
+  }
+  /// What later additions are clipped to when their fill is counted (the
+  /// device's clip rectangle, or the whole output).
+  void setFillClip(const Rect& clip) { clip_ = clip; }
+
+  /// Area of a triangle's part inside `clip`, in square pixels.
+  static double clippedTriangleArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip);
 
  private:
   struct Rgba8 {
@@ -58,13 +77,17 @@ class RenderBatch {
     float u, v;
   };
   static Rgba8 pack(Color c);
-  void use(Texture* texture);
+  void use(Texture* texture, bool opaque);
+  void countFill(std::size_t firstIndex);
 
   RenderDevice& device_;
   Texture* texture_ = nullptr;
+  bool opaque_ = false;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   int drawCalls_ = 0, triangles_ = 0;
+  double filled_ = 0;
+  Rect clip_;
 };
 
 }  // namespace eng

@@ -26,7 +26,7 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(clamp01(v) * 255.f
 
 Drawable::Drawable() : creationIndex_(g_nextDrawable++) {}
 
-Renderer::Renderer(Engine&) {}
+Renderer::Renderer(Engine& engine) : engine_(engine) {}
 Renderer::~Renderer() = default;
 
 void Renderer::setDevice(RenderDevice* device) {
@@ -79,6 +79,22 @@ void Renderer::addOverlay(Overlay& o) {
 }
 void Renderer::removeOverlay(Overlay& o) { removeFrom(overlays_, &o); }
 
+RenderStats Renderer::countFrame(Vec2 size) {
+  RenderDevice* const kept = device_;
+  const Vec2 keptSize = outputSize_;
+  const bool keptSafeArea = hasSafeArea_;
+  RenderDevice counting(nullptr);
+  setDevice(&counting);
+  outputSize_ = size;
+  hasSafeArea_ = false;
+  engine_.render();
+  const RenderStats counted = stats_;
+  setDevice(kept);
+  outputSize_ = keptSize;
+  hasSafeArea_ = keptSafeArea;
+  return counted;
+}
+
 void Renderer::render() {
   compactDrawables();
   stats_.drawables = static_cast<int>(drawables_.size());
@@ -96,6 +112,8 @@ void Renderer::render() {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
   }
   batch_->resetCounters();
+  const Rect whole{0, 0, outputSize_.x, outputSize_.y};
+  batch_->setFillClip(whole);
 
   if (cam) {
     // Stable order: layer, order in layer, creation.
@@ -115,9 +133,12 @@ void Renderer::render() {
                           static_cast<int>(std::lround(port.w)), static_cast<int>(std::lround(port.h))};
       SDL_RenderSetClipRect(sdl, &clip);
     }
+    if (clipped)
+      batch_->setFillClip({std::round(port.x), std::round(port.y), std::round(port.w), std::round(port.h)});
     for (Drawable* d : drawables_) d->draw(*batch_, view);
     batch_->flush();
     if (sdl && clipped) SDL_RenderSetClipRect(sdl, nullptr);
+    batch_->setFillClip(whole);
   }
 
   std::stable_sort(overlays_.begin(), overlays_.end(),
@@ -128,6 +149,8 @@ void Renderer::render() {
   }
   stats_.drawCalls = batch_->drawCalls();
   stats_.triangles = batch_->triangles();
+  const double area = static_cast<double>(outputSize_.x) * outputSize_.y;
+  stats_.overdraw = area > 0 ? batch_->filledPixels() / area : 0;
 }
 
 }  // namespace eng

@@ -35,6 +35,10 @@ struct RenderStats {
   int drawables = 0;  ///< live world drawables
   int drawCalls = 0;
   int triangles = 0;
+  /// Pixels the frame's triangles covered (each clipped to where it is
+  /// drawn: the world to its view, the interface to the output) over the
+  /// output's area. The clear is not counted. 1 is one full screen.
+  double overdraw = 0;
 };
 
 class Renderer : public Subsystem {
@@ -68,8 +72,13 @@ class Renderer : public Subsystem {
 
   void render() override;
   const RenderStats& stats() const { return stats_; }
+  /// Draws one frame through a device that draws nothing, as if the output
+  /// were `size`, and returns its stats (a headless run measures what a
+  /// window would fill). The device and output size are put back after.
+  RenderStats countFrame(Vec2 size);
 
  private:
+  Engine& engine_;
   RenderDevice* device_ = nullptr;
   std::unique_ptr<RenderBatch> batch_;
   Vec2 outputSize_{static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureParts.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -70,6 +73,7 @@ void SpriteRenderer::draw(RenderBatch& batch, const CameraView& view) {
 
   if (!view.overlaps(bounds())) return;
 
+  if (drawMode == DrawMode::Parts && !turned && drawParts(batch, view, r)) return;
   SpriteMesh& mesh = scratchMesh();
   if (drawMode == DrawMode::Sliced) buildSliced(mesh, *sprite, r, 1.f / sprite->pixelsPerUnit, flipX, flipY);
   else buildSimple(mesh, sprite, r, flipX, flipY);
@@ -78,6 +82,56 @@ void SpriteRenderer::draw(RenderBatch& batch, const CameraView& view) {
     const Vec3 world = p + (turned ? q.rotate(scaled) : scaled);
     return view.worldToScreen(world.xy());
   });
+}
+
+bool SpriteRenderer::drawParts(RenderBatch& batch, const CameraView& view, const Rect& r) {
+  const PictureParts& cut = partsOf(*sprite);
+  if (!cut.read) return false;
+  const Vec3 p = gameObject().position(), s = gameObject().lossyScale();
+  const auto toScreen = [&](Vec2 local) { return view.worldToScreen({p.x + local.x * s.x, p.y + local.y * s.y}); };
+  const std::uint32_t clear = clearBehind && color_ == Color::white() ? packRgba(view.background) : 0;
+  static SpriteMesh flat, opaque, seeThrough;
+  flat.clear();
+  opaque.clear();
+  seeThrough.clear();
+  std::vector<std::pair<std::size_t, std::uint32_t>> flatColours;  // first vertex, colour
+  const float w = sprite->rect.w, h = sprite->rect.h;
+  for (const PicturePart& part : cut.parts) {
+    if (part.kind == PicturePart::Kind::Flat && part.rgba == clear) continue;
+    // Corners as fractions of the sprite from its bottom-left (texture
+    // side); a flip mirrors where each lands, as the mesh builders do.
+    const float fx0 = part.rect.x / w, fx1 = (part.rect.x + part.rect.w) / w;
+    const float fy0 = 1 - (part.rect.y + part.rect.h) / h, fy1 = 1 - part.rect.y / h;
+    const float fx[4] = {fx0, fx1, fx1, fx0}, fy[4] = {fy0, fy0, fy1, fy1};
+    Vec2 pos[4], uv[4];
+    for (int i = 0; i < 4; ++i) {
+      pos[i] = {r.x + (flipX ? 1 - fx[i] : fx[i]) * r.w, r.y + (flipY ? 1 - fy[i] : fy[i]) * r.h};
+      uv[i] = sprite->uvAt(fx[i], fy[i]);
+    }
+    const float x0 = p.x + pos[0].x * s.x, x1 = p.x + pos[2].x * s.x;
+    const float y0 = p.y + pos[0].y * s.y, y1 = p.y + pos[2].y * s.y;
+    if (!view.overlaps({std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)})) continue;
+    SpriteMesh& mesh = part.kind == PicturePart::Kind::Flat     ? flat
+                       : part.kind == PicturePart::Kind::Opaque ? opaque
+                                                                : seeThrough;
+    if (part.kind == PicturePart::Kind::Flat) flatColours.emplace_back(mesh.vertices.size(), part.rgba);
+    mesh.addQuad(pos, uv);
+  }
+  Texture* page = sprite->page.get();
+  // Flat parts one colour at a time: plain fills, the cheapest kind.
+  for (std::size_t i = 0; i < flatColours.size(); ++i) {
+    SpriteMesh& one = scratchMesh();
+    const std::size_t from = flatColours[i].first;
+    for (std::size_t k = 0; k < 4; ++k) one.vertices.push_back(flat.vertices[from + k]);
+    for (int k : {0, 1, 3, 1, 2, 3}) one.indices.push_back(k);
+    const std::uint32_t c = flatColours[i].second;
+    const Color part{static_cast<float>(c >> 24) / 255.f, static_cast<float>(c >> 16 & 0xff) / 255.f,
+                     static_cast<float>(c >> 8 & 0xff) / 255.f, 1};
+    batch.add(nullptr, one, {part.r * color_.r, part.g * color_.g, part.b * color_.b, color_.a}, toScreen, true);
+  }
+  if (!opaque.vertices.empty()) batch.add(page, opaque, color_, toScreen, true);
+  if (!seeThrough.vertices.empty()) batch.add(page, seeThrough, color_, toScreen);
+  return true;
 }
 
 }  // namespace eng

@@ -75,6 +75,23 @@ bool Texture::loadPixels() const {
   return true;
 }
 
+bool Texture::readPixels(const PixelReader& use) const {
+  const bool held = surface_ != nullptr;
+  if (!loadPixels()) return false;
+  SDL_Surface* bytes = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+  // A file's pixels read only for this go again: the device reads its own.
+  if (!held && !path_.empty()) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
+  if (!bytes) return false;
+  const bool locked = SDL_MUSTLOCK(bytes) == 0 || SDL_LockSurface(bytes) == 0;
+  if (locked) use(static_cast<const std::uint8_t*>(bytes->pixels), bytes->pitch, bytes->w, bytes->h);
+  if (locked && SDL_MUSTLOCK(bytes)) SDL_UnlockSurface(bytes);
+  SDL_FreeSurface(bytes);
+  return locked;
+}
+
 int Texture::width() const {
   if (width_ == 0) loadPixels();
   return width_;

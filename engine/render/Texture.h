@@ -41,6 +41,11 @@ class Texture {
   int width() const;
   int height() const;
   const std::string& path() const { return path_; }
+  /// Hands the pixels (R, G, B, A bytes; rows `pitch` bytes apart) to `use`,
+  /// reading the file if need be (and letting it go again after); false
+  /// if they cannot be had.
+  using PixelReader = std::function<void(const std::uint8_t* rgba, int pitch, int width, int height)>;
+  bool readPixels(const PixelReader& use) const;
   /// The device copy, made on first call; nullptr if the pixels cannot be had.
   SDL_Texture* deviceTexture(const RenderDevice& device);
 

@@ -12,7 +12,8 @@ namespace eng {
 void TileLayerRenderer::draw(RenderBatch& batch, const CameraView& view) {
   if (color_.a <= 0 || cells.empty()) return;
   const Vec3 origin = gameObject().position();
-  const float firstVisible = view.left - origin.x - 1, lastVisible = view.right - origin.x + 1;
+  // Exactly the columns and rows that reach into the view (one tile is a unit).
+  const float firstVisible = view.left - origin.x - 1, lastVisible = view.right - origin.x;
   auto begin = std::lower_bound(cells.begin(), cells.end(), firstVisible,
                                 [](const Cell& c, float x) { return static_cast<float>(c.column) < x; });
   // One texture at a time keeps the batch to one draw call per tileset.
@@ -22,6 +23,7 @@ void TileLayerRenderer::draw(RenderBatch& batch, const CameraView& view) {
       if (it->texture != t) continue;
       const float x = origin.x + static_cast<float>(it->column);
       const float top = origin.y - static_cast<float>(it->row);
+      if (top < view.bottom || top - 1 > view.top) continue;
       const Vec2 corners[4] = {view.worldToScreen({x, top - 1}), view.worldToScreen({x + 1, top - 1}),
                                view.worldToScreen({x + 1, top}), view.worldToScreen({x, top})};
       mesh_.addQuad(corners, it->uv);

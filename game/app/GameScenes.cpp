@@ -67,7 +67,13 @@ void buildBackgrounds(eng::Engine& e, GameObject& camera, CameraFollowPlayer& fo
     for (int t = 0; t < 2; ++t) {
       GameObject& tile = e.createObject(std::string(layers[l].name) + (t ? "B" : "A"), &layer);
       tile.setLocalPosition({t * (width - BackgroundSpriteMove::kSeamOverlap), 0, 0});
-      tile.addComponent<eng::SpriteRenderer>(shown).sortingOrder = layers[l].order;
+      auto& look = tile.addComponent<eng::SpriteRenderer>(shown);
+      look.sortingOrder = layers[l].order;
+      // Drawn as their parts: no see-through margins, flat colour as plain
+      // fills, and the far layer's sky left to the clear (SkyBars keeps the
+      // camera's background the sky of the pictures shown).
+      look.drawMode = eng::SpriteRenderer::DrawMode::Parts;
+      look.clearBehind = !layers[l].foreground;
       tiles[t] = &tile;
     }
     for (int t = 0; t < 2; ++t) {

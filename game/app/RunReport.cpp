@@ -1,5 +1,6 @@
 #include "game/app/RunReport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/ServicesReport.h"
@@ -39,6 +41,15 @@ nlohmann::json playerState(const PlayerController& p) {
   return j;
 }
 
+// The last frame's fill over the output's area. A run without a window
+// draws that frame once more through a counting device, as a 1280x720
+// window would show it.
+double LastFrameOverdraw(eng::Engine& engine) {
+  eng::Renderer& renderer = engine.system<eng::Renderer>();
+  const double overdraw = renderer.device() ? renderer.stats().overdraw : renderer.countFrame({1280, 720}).overdraw;
+  return std::round(overdraw * 1000) / 1000;
+}
+
 }  // namespace
 
 std::vector<std::string> OpenPanels(eng::Engine& engine) {
@@ -56,6 +67,7 @@ std::string BuildRunReport(eng::Engine& engine, std::int64_t frames) {
   r["panels"] = OpenPanels(engine);
   if (auto* menu = engine.findObjectOfType<StartGame>()) r["worldPage"] = menu->ShownWorldPage() + 1;
   r["gameTime"] = engine.time().time;
+  r["overdraw"] = LastFrameOverdraw(engine);
   r["score"] = gm.score;
   r["coins"] = gm.coins;
   r["maxScore"] = gm.maxScore;

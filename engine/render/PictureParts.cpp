@@ -1,0 +1,128 @@
+#include "engine/render/PictureParts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+namespace {
+
+struct Run {
+  int x0, x1;  ///< cells
+  PicturePart::Kind kind;
+  std::uint32_t rgba;
+  bool operator==(const Run&) const = default;
+};
+
+// One cell: left out (false), or its kind and, when flat, its colour.
+bool classify(const std::uint8_t* rgba, int pitch, int x0, int y0, int x1, int y1, PicturePart::Kind& kind,
+              std::uint32_t& colour) {
+  bool anyVisible = false, allOpaque = true, oneColour = true;
+  const std::uint8_t* first = rgba + y0 * pitch + x0 * 4;
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* p = rgba + y * pitch + x0 * 4;
+    for (int x = x0; x < x1; ++x, p += 4) {
+      anyVisible |= p[3] != 0;
+      allOpaque &= p[3] == 255;
+      oneColour &= p[0] == first[0] && p[1] == first[1] && p[2] == first[2] && p[3] == first[3];
+    }
+  }
+  if (!anyVisible) return false;
+  if (allOpaque && oneColour) {
+    kind = PicturePart::Kind::Flat;
+    colour = static_cast<std::uint32_t>(first[0]) << 24 | static_cast<std::uint32_t>(first[1]) << 16 |
+             static_cast<std::uint32_t>(first[2]) << 8 | 0xffu;
+  } else {
+    kind = allOpaque ? PicturePart::Kind::Opaque : PicturePart::Kind::SeeThrough;
+    colour = 0;
+  }
+  return true;
+}
+
+}  // namespace
+
+PictureParts cutPicture(const std::uint8_t* rgba, int pitch, int width, int height, int cell) {
+  PictureParts out;
+  out.read = true;
+  if (!rgba || width <= 0 || height <= 0 || cell <= 0) return out;
+  const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
+  // Rectangles still growing downwards, by the run of cells they span.
+  struct Open {
+    Run run;
+    int firstRow;
+  };
+  std::vector<Open> open, next;
+  const auto close = [&](const Open& o, int endRow) {
+    const float x = static_cast<float>(o.run.x0 * cell), y = static_cast<float>(o.firstRow * cell);
+    const float right = static_cast<float>(std::min(o.run.x1 * cell, width));
+    const float bottom = static_cast<float>(std::min(endRow * cell, height));
+    out.parts.push_back({o.run.kind, {x, y, right - x, bottom - y}, o.run.rgba});
+  };
+  for (int row = 0; row <= rows; ++row) {
+    std::vector<Run> runs;
+    if (row < rows) {
+      const int y0 = row * cell, y1 = std::min(y0 + cell, height);
+      for (int c = 0; c < columns; ++c) {
+        PicturePart::Kind kind;
+        std::uint32_t colour;
+        if (!classify(rgba, pitch, c * cell, y0, std::min((c + 1) * cell, width), y1, kind, colour)) continue;
+        if (!runs.empty() && runs.back().x1 == c && runs.back().kind == kind && runs.back().rgba == colour)
+          runs.back().x1 = c + 1;
+        else
+          runs.push_back({c, c + 1, kind, colour});
+      }
+    }
+    // A run equal to one above it extends that rectangle; the others close.
+    next.clear();
+    for (const Run& r : runs) {
+      auto it = std::find_if(open.begin(), open.end(), [&](const Open& o) { return o.run == r; });
+      if (it != open.end()) {
+        next.push_back(*it);
+        open.erase(it);
+      } else {
+        next.push_back({r, row});
+      }
+    }
+    for (const Open& o : open) close(o, row);
+    std::swap(open, next);
+  }
+  return out;
+}
+
+std::uint32_t packRgba(Color c) {
+  const auto b = [](float v) { return static_cast<std::uint32_t>(std::lround(clamp01(v) * 255.f)); };
+  return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
+}
+
+const PictureParts& partsOf(const Sprite& sprite) {
+  struct Entry {
+    std::weak_ptr<Texture> page;
+    Rect rect;
+    PictureParts parts;
+    bool cut = false;
+  };
+  // Sprites live as long as their library; an entry whose page or
+  // rectangle changed under the same address is cut again.
+  static std::map<const Sprite*, Entry> cache;
+  Entry& e = cache[&sprite];
+  if (e.cut && e.page.lock() == sprite.page && e.rect == sprite.rect) return e.parts;
+  e.cut = true;
+  e.page = sprite.page;
+  e.rect = sprite.rect;
+  e.parts = {};
+  if (!sprite.page) return e.parts;
+  const int x0 = static_cast<int>(sprite.rect.x), y0 = static_cast<int>(sprite.rect.y);
+  const int w = static_cast<int>(sprite.rect.w), h = static_cast<int>(sprite.rect.h);
+  sprite.page->readPixels([&](const std::uint8_t* rgba, int pitch, int pageW, int pageH) {
+    if (x0 < 0 || y0 < 0 || x0 + w > pageW || y0 + h > pageH) return;
+    e.parts = cutPicture(rgba + y0 * pitch + x0 * 4, pitch, w, h);
+  });
+  return e.parts;
+}
+
+}  // namespace eng

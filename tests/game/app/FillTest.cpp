@@ -1,0 +1,74 @@
+// What a frame of the game fills, in screens of pixels (1280x720): the run
+// report gives the last frame's figure, and the camera led across whole
+// shipped levels never sees a view that fills more than 2.5 screens.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "game/app/FillSurvey.h"
+#include "game/app/GameApp.h"
+#include "game/app/GameScenes.h"
+#include "game/core/GameManager.h"
+#include "game/level/GameAssets.h"
+#include "tests/game/TestWorld.h"
+
+namespace {
+
+constexpr double kMostScreensPerFrame = 2.5;
+
+std::string temp(const std::string& name) { return testing::TempDir() + "/wob-fill-" + name; }
+
+TEST(Overdraw, AHeadlessRunReportsTheLastFrameAsAWindowWouldFillIt) {
+  const std::string store = temp("report.db"), report = temp("report.json"), input = temp("input.txt");
+  std::remove(store.c_str());
+  std::ofstream(input) << "100 press Right\n";
+  eng::Assets::setDataRoot(std::string(WOB_BUILD_DIR) + "/data");
+  GameManager::ResetForTests();
+  ASSERT_EQ(RunGame({"--headless", "--level", "1", "--frames", "200", "--input", input, "--store", store, "--report",
+                     report},
+                    "wobbleton"),
+            0);
+  std::ifstream in(report);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto r = nlohmann::json::parse(text.str(), nullptr, false);
+  ASSERT_TRUE(r.contains("overdraw"));
+  // The level's view covers the window at least once; the goal bounds it.
+  EXPECT_GT(r["overdraw"].get<double>(), 0.9);
+  EXPECT_LE(r["overdraw"].get<double>(), kMostScreensPerFrame);
+}
+
+class LevelFill : public ::testing::TestWithParam<int> {
+ protected:
+  LevelFill() {
+    eng::Assets::setDataRoot(std::string(WOB_BUILD_DIR) + "/data");
+    GameAssets::Get().Load(eng::Assets::dataRoot());
+  }
+  ~LevelFill() override { eng::Assets::setDataRoot(""); }
+};
+
+// Every shipped level, worlds 1 to 4 and their castles.
+TEST_P(LevelFill, NoViewFromTheStartToTheEndFillsMoreThanTheBound) {
+  TestWorld world;
+  GameManager::Instance().CurrentLevel = GetParam();
+  RegisterGameScenes(world.engine, {});
+  world.engine.loadScene("GameScene");
+  world.press(eng::Key::Right);  // answers the walking hint of the first level
+  world.runner.run(2);
+  world.release(eng::Key::Right);
+  world.runner.run(150);  // the get-ready screen goes
+  const FillSurvey s = SurveyLevelFill(world.engine, 1.f);
+  EXPECT_TRUE(s.reachedEnd) << "the camera stopped at x " << s.worstX;
+  EXPECT_GT(s.views, 100);
+  EXPECT_GT(s.first, 0.9);
+  EXPECT_LE(s.worst, kMostScreensPerFrame) << "at camera x " << s.worstX;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelFill, ::testing::Range(1, 81));
+
+}  // namespace
