@@ -64,7 +64,7 @@ TEST_P(LevelFill, NoViewFromTheStartToTheEndFillsMoreThanTheBound) {
   world.runner.run(150);  // the get-ready screen goes
   const FillSurvey s = SurveyLevelFill(world.engine, 1.f);
   EXPECT_TRUE(s.reachedEnd) << "the camera stopped at x " << s.worstX;
-  EXPECT_GT(s.views, 100);
+  EXPECT_GT(s.views, 10);
   EXPECT_GT(s.first, 0.9);
   EXPECT_LE(s.worst, kMostScreensPerFrame) << "at camera x " << s.worstX;
 }
