@@ -19,6 +19,7 @@ enum class ObjectChange {
   Moved,       ///< its transform or an ancestor's (position, rotation, scale)
   Reparented,  ///< it or an ancestor was given a new parent
   Layer,       ///< its own layer
+  StayListenerAdded,  ///< a behaviour that may handle trigger stays joined it
 };
 
 class Component {

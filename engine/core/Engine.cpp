@@ -147,7 +147,7 @@ void Engine::attached(GameObject& obj, Component& c) {
       hookLists_[h].push_back(b);
     }
     obj.behaviours_.push_back(b);
-    ++obj.stayListeners_;
+    obj.addStayListener();
     if (!obj.activeInHierarchy()) return;  // wakes when first activated
     if (buildDepth_ > 0) {
       pendingAwake_.push_back(b);

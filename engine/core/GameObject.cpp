@@ -32,10 +32,19 @@ void GameObject::refreshActiveInHierarchy() {
 void GameObject::setLayer(int layer) {
   if (layer == layer_) return;
   layer_ = layer;
+  notifyOwn(ObjectChange::Layer);
+}
+
+void GameObject::addStayListener() {
+  ++stayListeners_;
+  notifyOwn(ObjectChange::StayListenerAdded);
+}
+
+void GameObject::notifyOwn(ObjectChange change) {
   if (!watchedBelow_) return;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
-    if (c.watchesObject_ && c.lifetime().alive()) c.onObjectChanged(ObjectChange::Layer);
+    if (c.watchesObject_ && c.lifetime().alive()) c.onObjectChanged(change);
   }
 }
 

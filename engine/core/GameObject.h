@@ -157,6 +157,10 @@ class GameObject {
   /// Tells the watching components here and below of a change; clears the
   /// mark of subtrees found to hold none.
   bool notifySubtree(ObjectChange change);
+  /// Tells the watching components of this object alone.
+  void notifyOwn(ObjectChange change);
+  /// A behaviour that may handle trigger stays joined (watchers hear of it).
+  void addStayListener();
   /// This object and its ancestors have a watching component at or below them.
   void markWatched();
   void refreshActiveInHierarchy();

@@ -14,7 +14,7 @@ b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
-Rigidbody2D::Rigidbody2D() : state_(std::make_unique<detail::BodyState>()) {}
+Rigidbody2D::Rigidbody2D() : state_(std::make_unique<detail::BodyState>()) { watchObject(); }
 
 Rigidbody2D::~Rigidbody2D() {
   if (world_) world_->removeBody(*this);
@@ -27,6 +27,10 @@ void Rigidbody2D::onAttached() {
 
 void Rigidbody2D::onLiveChanged(bool /*live*/) {
   if (world_) world_->refreshBodyEnabled(*this);
+}
+
+void Rigidbody2D::onObjectChanged(ObjectChange change) {
+  if (world_ && (change == ObjectChange::Moved || change == ObjectChange::Reparented)) world_->bodyObjectChanged(*this);
 }
 
 void Rigidbody2D::onRemoved() {
@@ -54,6 +58,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
   detail::PhysicsWorld::wakeTouching(*b);
   b->SetType(t);
   world_->applyMass(*this);
+  world_->bodyTypeChanged(*this);
 }
 
 Vec2 Rigidbody2D::velocity() const { return state_->body ? fromB2(state_->body->GetLinearVelocity()) : Vec2{}; }
@@ -112,6 +117,7 @@ void Rigidbody2D::addImpulse(Vec2 impulse) {
 void Rigidbody2D::movePosition(Vec2 position) {
   state_->hasMoveTarget = true;
   state_->moveTarget = position;
+  if (world_) world_->queueBody(*this);
 }
 
 Vec2 Rigidbody2D::position() const { return state_->body ? fromB2(state_->body->GetPosition()) : Vec2{}; }

@@ -91,6 +91,7 @@ class Rigidbody2D : public Component {
   void onAttached() override;
   void onLiveChanged(bool live) override;
   void onRemoved() override;
+  void onObjectChanged(ObjectChange change) override;
 
  private:
   friend class detail::PhysicsWorld;

@@ -21,6 +21,8 @@ struct BodyState {
   std::uint32_t index = 0;  ///< place in the world's list of bodies
   bool simulated = true;
   bool fresh = true;            ///< never synced: the first sync teleports
+  bool queued = false;          ///< waits in the world's list of bodies to sync
+  std::uint32_t queueIndex = 0; ///< its place in that list
   std::uint64_t chainKey = 0;   ///< the object's transform chain as last seen
   Quat frameRotation;           ///< world rotation and scale colliders were built against
   Vec3 frameScale{1, 1, 1};

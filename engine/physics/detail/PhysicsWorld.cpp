@@ -90,6 +90,15 @@ bool componentLive(const Component& c) {
   return c.lifetime().alive() && c.enabled() && c.gameObject().activeInHierarchy();
 }
 
+// Puts an item on a list once; it knows its place there, so taking it off costs the same at any length.
+template <class T, class State>
+void enlist(std::vector<T*>& list, T& item, State& s) {
+  if (s.queued) return;
+  s.queued = true;
+  s.queueIndex = static_cast<std::uint32_t>(list.size());
+  list.push_back(&item);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
@@ -114,6 +123,7 @@ PhysicsWorld::~PhysicsWorld() {
 ColliderState& PhysicsWorld::state(Collider2D& c) { return *c.state_; }
 const ColliderState& PhysicsWorld::state(const Collider2D& c) { return *c.state_; }
 BodyState& PhysicsWorld::state(Rigidbody2D& rb) { return *rb.state_; }
+const BodyState& PhysicsWorld::state(const Rigidbody2D& rb) { return *rb.state_; }
 bool PhysicsWorld::isTracked(const Collider2D& c) { return c.state_->tracked; }
 
 void PhysicsWorld::wakeTouching(b2Body& body) {
@@ -136,6 +146,8 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
   s.serial = nextSerial_++;
   s.index = static_cast<std::uint32_t>(bodies_.size());
   bodies_.push_back(&rb);
+  movingStale_ = true;
+  queueBody(rb);
   markSubtreeForResolve(rb.gameObject());
 }
 
@@ -153,6 +165,9 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
   s.body = nullptr;
   bodies_[s.index] = nullptr;  // the hole closes at the next compaction
   holes_ = true;
+  movingStale_ = true;
+  if (s.queued) bodyQueue_[s.queueIndex] = nullptr;
+  s.queued = false;
   markSubtreeForResolve(rb.gameObject());
 }
 
@@ -166,6 +181,7 @@ void PhysicsWorld::refreshBodyEnabled(Rigidbody2D& rb) {
   s.body->SetEnabled(want);
   if (want) {
     s.fresh = true;  // game code may have moved it meanwhile
+    queueBody(rb);
     for (Collider2D* c : s.colliders) {
       state(*c).dirty = true;
       queue(*c);
@@ -183,6 +199,21 @@ void PhysicsWorld::applyMass(Rigidbody2D& rb) {
   s.body->SetMassData(&md);
 }
 
+void PhysicsWorld::queueBody(Rigidbody2D& rb) { enlist(bodyQueue_, rb, state(rb)); }
+
+void PhysicsWorld::bodyObjectChanged(Rigidbody2D& rb) {
+  if (writingBack_ != &rb) queueBody(rb);  // its own pose written back is no move by game code
+}
+
+void PhysicsWorld::bodyTypeChanged(Rigidbody2D& rb) {
+  BodyState& s = state(rb);
+  movingStale_ = true;
+  queueBody(rb);
+  // What only moving bodies keep: a static body is drawn where it is and follows no path.
+  if (s.body->GetType() == b2_staticBody) s.drawKnown = false;
+  if (s.body->GetType() != b2_kinematicBody) s.sampled = false;
+}
+
 void PhysicsWorld::markSubtreeForResolve(GameObject& root) {
   for (Collider2D* c : root.getComponentsInChildren<Collider2D>(true)) {
     ColliderState& cs = state(*c);
@@ -191,19 +222,17 @@ void PhysicsWorld::markSubtreeForResolve(GameObject& root) {
   }
 }
 
-void PhysicsWorld::queue(Collider2D& c) {
-  ColliderState& s = state(c);
-  if (s.queued) return;
-  s.queued = true;
-  s.queueIndex = static_cast<std::uint32_t>(changed_.size());
-  changed_.push_back(&c);
-}
+void PhysicsWorld::queue(Collider2D& c) { enlist(changed_, c, state(c)); }
 
 void PhysicsWorld::colliderObjectChanged(Collider2D& c, ObjectChange change) {
   ColliderState& s = state(c);
   // A body writing its own pose back carries its colliders: their boxes in
   // the body stay as they were.
   if (change == ObjectChange::Moved && writingBack_ && s.owner == writingBack_) return;
+  if (change == ObjectChange::StayListenerAdded) {
+    if (s.tracked) tracker_.stayListenerAdded(s);
+    return;
+  }
   // Under a new parent it may belong to another body.
   if (change == ObjectChange::Reparented) s.resolve = true;
   queue(c);
@@ -413,7 +442,16 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
 // Bodies and colliders leave holes in the lists, so removing one costs the
 // same at any scene size; the lists are closed up before they are walked.
 void PhysicsWorld::compactLists() {
-  if (!holes_) return;
+  if (holes_) closeHoles();
+  if (movingStale_) {
+    movingStale_ = false;
+    moving_.clear();
+    for (Rigidbody2D* rb : bodies_)
+      if (state(*rb).body->GetType() != b2_staticBody) moving_.push_back(rb);
+  }
+}
+
+void PhysicsWorld::closeHoles() {
   holes_ = false;
   std::uint32_t kept = 0;
   for (Rigidbody2D* rb : bodies_)
@@ -448,7 +486,7 @@ void PhysicsWorld::step(float dt) {
 // Taken before the contacts go out: a contact handler that teleports the
 // object leaves it off its recorded pose, and it is then drawn where it is.
 void PhysicsWorld::recordDrawPoses() {
-  for (Rigidbody2D* rb : bodies_) {
+  for (Rigidbody2D* rb : moving_) {
     BodyState& s = state(*rb);
     if (!s.body->IsEnabled() || s.body->GetType() == b2_staticBody) {
       s.drawKnown = false;
@@ -478,7 +516,7 @@ Vec2 PhysicsWorld::drawnPosition(const Rigidbody2D& rb) const {
 
 void PhysicsWorld::beforeRender() {
   compactLists();
-  for (Rigidbody2D* rb : bodies_) {
+  for (Rigidbody2D* rb : moving_) {
     const BodyState& s = state(*rb);
     const bool turns = s.drawAngleFrom != s.drawAngleTo;
     if (!s.drawKnown || (s.drawFrom == s.drawTo && !turns) || !componentLive(*rb)) continue;
@@ -499,7 +537,7 @@ void PhysicsWorld::beforeRender() {
 void PhysicsWorld::lateFrame() {
   compactLists();
   const double now = engine_.time().frameTime;
-  for (Rigidbody2D* rb : bodies_) {
+  for (Rigidbody2D* rb : moving_) {
     BodyState& s = state(*rb);
     if (!s.body->IsEnabled() || s.body->GetType() != b2_kinematicBody) {
       s.sampled = false;
@@ -521,91 +559,109 @@ void PhysicsWorld::lateFrame() {
   }
 }
 
+// Moving bodies every step, static ones only when listed; all in creation
+// order, as Box2D's broad phase meets their moves in the order they are made.
 void PhysicsWorld::syncBodies(float dt) {
   const double stepEnd = engine_.time().fixedTime;
-  for (Rigidbody2D* rb : bodies_) {
-    BodyState& s = state(*rb);
-    b2Body* b = s.body;
-    if (!b->IsEnabled()) continue;
-    GameObject& o = rb->gameObject();
-    const std::uint64_t key = chainKeyToRoot(o);
-    const bool kinematic = b->GetType() == b2_kinematicBody;
-    const b2Vec2 bp = b->GetPosition();
-    // A kinematic body moved in the frame travels to where the object will
-    // be at the end of the step at its current rate, so a tween sampled by
-    // 60 Hz frames gives a steady velocity at 50 Hz. Moved in fixedUpdate,
-    // it goes where it was put.
-    const bool onPath = kinematic && s.sampled && key == s.sampleKey;
-    const auto pathTarget = [&] {
-      return s.samplePos + s.sampleRate * static_cast<float>(std::max(0.0, stepEnd - s.sampleTime));
-    };
-    Vec2 follow;
-    float followAngle = 0;
-    bool follows = false;
-    if (key != s.chainKey || s.fresh) {
-      // Game code moved the object (or it is new): the body goes there.
-      const Quat rot = o.rotation();
-      const Vec3 scale = o.lossyScale();
-      if (!(rot == s.frameRotation) || !(scale == s.frameScale)) {
-        s.frameRotation = rot;
-        s.frameScale = scale;
-        ++s.frameChanges;
-      }
-      const Vec2 p = o.position().xy();
-      const float angle = rot.eulerZ() * kDegToRad;
-      const Vec2 target = onPath ? pathTarget() : p;
-      const Vec2 dp{target.x - bp.x, target.y - bp.y};
-      const float da = wrapAngle(angle - b->GetAngle());
-      if (!s.fresh && kinematic && dp.length() <= kFollowDistance && std::fabs(da) <= kFollowAngle) {
-        follow = dp;
-        followAngle = da;
-        follows = true;
-      } else {
-        wakeTouching(*b);
-        b->SetTransform(b2Vec2(p.x, p.y), angle);
-        s.drawFrom = p;
-        s.drawJumped = true;
-        if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
-        s.sampled = false;
-      }
-      s.chainKey = key;
-      s.fresh = false;
-      s.lastX = p.x;
-      s.lastY = p.y;
-      s.lastAngle = angle;
-    } else if (onPath) {
-      // Not moved since the last step: still on its way within this frame,
-      // or settling where it stopped.
-      const Vec2 target = pathTarget();
-      follow = {target.x - bp.x, target.y - bp.y};
-      follows = follow.x != 0 || follow.y != 0;
-      if (!follows && s.sampleRate == Vec2{}) s.sampled = false;
+  syncedStatics_.clear();
+  for (Rigidbody2D* rb : bodyQueue_) {
+    if (!rb) continue;
+    state(*rb).queued = false;
+    if (state(*rb).body->GetType() == b2_staticBody) syncedStatics_.push_back(rb);
+  }
+  bodyQueue_.clear();
+  const auto older = [](const Rigidbody2D* x, const Rigidbody2D* y) { return state(*x).serial < state(*y).serial; };
+  std::sort(syncedStatics_.begin(), syncedStatics_.end(), older);
+  std::size_t next = 0;
+  for (Rigidbody2D* rb : moving_) {
+    while (next < syncedStatics_.size() && older(syncedStatics_[next], rb)) syncBody(*syncedStatics_[next++], dt, stepEnd);
+    syncBody(*rb, dt, stepEnd);
+  }
+  while (next < syncedStatics_.size()) syncBody(*syncedStatics_[next++], dt, stepEnd);
+}
+
+void PhysicsWorld::syncBody(Rigidbody2D& rb, float dt, double stepEnd) {
+  BodyState& s = state(rb);
+  b2Body* b = s.body;
+  if (!b->IsEnabled()) return;
+  GameObject& o = rb.gameObject();
+  const std::uint64_t key = chainKeyToRoot(o);
+  const bool kinematic = b->GetType() == b2_kinematicBody;
+  const b2Vec2 bp = b->GetPosition();
+  // A kinematic body moved in the frame travels to where the object will
+  // be at the end of the step at its current rate, so a tween sampled by
+  // 60 Hz frames gives a steady velocity at 50 Hz. Moved in fixedUpdate,
+  // it goes where it was put.
+  const bool onPath = kinematic && s.sampled && key == s.sampleKey;
+  const auto pathTarget = [&] {
+    return s.samplePos + s.sampleRate * static_cast<float>(std::max(0.0, stepEnd - s.sampleTime));
+  };
+  Vec2 follow;
+  float followAngle = 0;
+  bool follows = false;
+  if (key != s.chainKey || s.fresh) {
+    // Game code moved the object (or it is new): the body goes there.
+    const Quat rot = o.rotation();
+    const Vec3 scale = o.lossyScale();
+    if (!(rot == s.frameRotation) || !(scale == s.frameScale)) {
+      s.frameRotation = rot;
+      s.frameScale = scale;
+      ++s.frameChanges;
     }
-    const bool moveTarget = s.hasMoveTarget;
-    if (moveTarget) {
-      s.hasMoveTarget = false;
-      follow += Vec2{s.moveTarget.x - bp.x, s.moveTarget.y - bp.y};
+    const Vec2 p = o.position().xy();
+    const float angle = rot.eulerZ() * kDegToRad;
+    const Vec2 target = onPath ? pathTarget() : p;
+    const Vec2 dp{target.x - bp.x, target.y - bp.y};
+    const float da = wrapAngle(angle - b->GetAngle());
+    if (!s.fresh && kinematic && dp.length() <= kFollowDistance && std::fabs(da) <= kFollowAngle) {
+      follow = dp;
+      followAngle = da;
       follows = true;
+    } else {
+      wakeTouching(*b);
+      b->SetTransform(b2Vec2(p.x, p.y), angle);
+      s.drawFrom = p;
+      s.drawJumped = true;
+      if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+      s.sampled = false;
     }
-    s.skipWriteBack = false;
-    if (follows && kinematic && !b->GetContactList() && !moveTarget && b->GetLinearVelocity() == b2Vec2_zero &&
-        b->GetAngularVelocity() == 0) {
-      // Nothing near it to carry or push: a plain move is cheaper than a
-      // velocity (the body need not take part in the solver).
-      b->SetTransform(b2Vec2(bp.x + follow.x, bp.y + follow.y), b->GetAngle() + followAngle);
-      s.skipWriteBack = true;
-      follows = false;
-    }
-    if (follows && b->GetType() != b2_staticBody) {
-      const b2Vec2 v = b->GetLinearVelocity();
-      s.savedVelocity = {v.x, v.y};
-      s.savedAngularVelocity = b->GetAngularVelocity();
-      s.following = true;
-      // Moved by game code alone, the object stays where game code put it.
-      s.skipWriteBack = kinematic && !moveTarget && v.x == 0 && v.y == 0 && s.savedAngularVelocity == 0;
-      b->SetLinearVelocity(b2Vec2(v.x + follow.x / dt, v.y + follow.y / dt));
-      b->SetAngularVelocity(s.savedAngularVelocity + followAngle / dt);
-    }
+    s.chainKey = key;
+    s.fresh = false;
+    s.lastX = p.x;
+    s.lastY = p.y;
+    s.lastAngle = angle;
+  } else if (onPath) {
+    // Not moved since the last step: still on its way within this frame,
+    // or settling where it stopped.
+    const Vec2 target = pathTarget();
+    follow = {target.x - bp.x, target.y - bp.y};
+    follows = follow.x != 0 || follow.y != 0;
+    if (!follows && s.sampleRate == Vec2{}) s.sampled = false;
+  }
+  const bool moveTarget = s.hasMoveTarget;
+  if (moveTarget) {
+    s.hasMoveTarget = false;
+    follow += Vec2{s.moveTarget.x - bp.x, s.moveTarget.y - bp.y};
+    follows = true;
+  }
+  s.skipWriteBack = false;
+  if (follows && kinematic && !b->GetContactList() && !moveTarget && b->GetLinearVelocity() == b2Vec2_zero &&
+      b->GetAngularVelocity() == 0) {
+    // Nothing near it to carry or push: a plain move is cheaper than a
+    // velocity (the body need not take part in the solver).
+    b->SetTransform(b2Vec2(bp.x + follow.x, bp.y + follow.y), b->GetAngle() + followAngle);
+    s.skipWriteBack = true;
+    follows = false;
+  }
+  if (follows && b->GetType() != b2_staticBody) {
+    const b2Vec2 v = b->GetLinearVelocity();
+    s.savedVelocity = {v.x, v.y};
+    s.savedAngularVelocity = b->GetAngularVelocity();
+    s.following = true;
+    // Moved by game code alone, the object stays where game code put it.
+    s.skipWriteBack = kinematic && !moveTarget && v.x == 0 && v.y == 0 && s.savedAngularVelocity == 0;
+    b->SetLinearVelocity(b2Vec2(v.x + follow.x / dt, v.y + follow.y / dt));
+    b->SetAngularVelocity(s.savedAngularVelocity + followAngle / dt);
   }
 }
 
@@ -770,7 +826,7 @@ void PhysicsWorld::refreshWorldBox(Collider2D& c, bool force) {
 }
 
 void PhysicsWorld::writeBack() {
-  for (Rigidbody2D* rb : bodies_) {
+  for (Rigidbody2D* rb : moving_) {
     BodyState& s = state(*rb);
     b2Body* b = s.body;
     if (s.following) {
@@ -798,18 +854,23 @@ void PhysicsWorld::writeBack() {
   }
 }
 
+// Static bodies move only when synced, so only those synced in this step are looked at.
 void PhysicsWorld::refreshMovedBoxes() {
-  for (Rigidbody2D* rb : bodies_) {
-    BodyState& s = state(*rb);
-    if (!s.body->IsEnabled()) continue;
-    const b2Transform& xf = s.body->GetTransform();
-    const Pose pose{{xf.p.x, xf.p.y}, xf.q.c, xf.q.s};
-    if (s.boxValid && pose.p == s.boxPose.p && pose.c == s.boxPose.c && pose.s == s.boxPose.s) continue;
-    s.boxPose = pose;
-    s.boxValid = true;
-    for (Collider2D* c : s.colliders)
-      if (state(*c).tracked) refreshWorldBox(*c, false);
-  }
+  for (Rigidbody2D* rb : moving_) refreshBoxesOf(*rb);
+  for (Rigidbody2D* rb : syncedStatics_) refreshBoxesOf(*rb);
+  syncedStatics_.clear();
+}
+
+void PhysicsWorld::refreshBoxesOf(Rigidbody2D& rb) {
+  BodyState& s = state(rb);
+  if (!s.body->IsEnabled()) return;
+  const b2Transform& xf = s.body->GetTransform();
+  const Pose pose{{xf.p.x, xf.p.y}, xf.q.c, xf.q.s};
+  if (s.boxValid && pose.p == s.boxPose.p && pose.c == s.boxPose.c && pose.s == s.boxPose.s) return;
+  s.boxPose = pose;
+  s.boxValid = true;
+  for (Collider2D* c : s.colliders)
+    if (state(*c).tracked) refreshWorldBox(*c, false);
 }
 
 void PhysicsWorld::dispatch() {
@@ -818,11 +879,10 @@ void PhysicsWorld::dispatch() {
   for (ColliderState* c : moved_) c->moved = c->enlarged = false;
   moved_.clear();
 
-  // Stays are gathered only for pairs with a side that may handle them.
+  // Stays are gathered only for pairs with a side that may handle them,
+  // and go out in key order.
   std::vector<std::uint64_t> stays;
-  tracker_.forEachStaying([&](const TriggerPair& p) {
-    if (p.a->object->hasStayListeners() || p.b->object->hasStayListeners()) stays.push_back(p.key);
-  });
+  tracker_.forEachStaying([&](const TriggerPair& p) { stays.push_back(p.key); });
 
   std::vector<ContactEvent> events;
   events.reserve(changes.entered.size() + changes.exited.size() + pendingExits_.size());

@@ -57,6 +57,11 @@ class PhysicsWorld {
   void refreshBodyEnabled(Rigidbody2D& rb);
   /// Applies a fixed mass after Box2D recomputed it.
   void applyMass(Rigidbody2D& rb);
+  /// The body's object (or an ancestor) moved or was given a new parent.
+  void bodyObjectChanged(Rigidbody2D& rb);
+  void bodyTypeChanged(Rigidbody2D& rb);
+  /// The body is synced with its object at the next step.
+  void queueBody(Rigidbody2D& rb);
 
   // --- colliders -------------------------------------------------------------
   void addCollider(Collider2D& c);
@@ -107,12 +112,15 @@ class PhysicsWorld {
   static ColliderState& state(Collider2D& c);
   static const ColliderState& state(const Collider2D& c);
   static BodyState& state(Rigidbody2D& rb);
+  static const BodyState& state(const Rigidbody2D& rb);
 
  private:
   /// The collider is looked at again at the next step.
   void queue(Collider2D& c);
   void markSubtreeForResolve(GameObject& root);
   void syncBodies(float dt);
+  void syncBody(Rigidbody2D& rb, float dt, double stepEnd);
+  void refreshBoxesOf(Rigidbody2D& rb);
   void syncColliders();
   void resolveOwner(Collider2D& c);
   std::uint64_t colliderChainKey(Collider2D& c, bool& ownerFound) const;
@@ -130,12 +138,20 @@ class PhysicsWorld {
   void dispatch();
   bool ownerActive(const Collider2D& c) const;
   void compactLists();
+  void closeHoles();
 
   Engine& engine_;
   b2World world_;
   SolidContacts contacts_;
   TriggerTracker tracker_;
   std::vector<Rigidbody2D*> bodies_;     ///< creation order (holes until compacted)
+  // Bodies that are not static, in creation order: only they move on their
+  // own, so only they are walked every step. A static body is looked at
+  // when game code moves it (it is then listed in bodyQueue_).
+  std::vector<Rigidbody2D*> moving_;
+  bool movingStale_ = false;             ///< a body came, went or changed type
+  std::vector<Rigidbody2D*> bodyQueue_;  ///< bodies to sync at the next step (holes where removed)
+  std::vector<Rigidbody2D*> syncedStatics_;  ///< static bodies synced in this step
   std::vector<Collider2D*> colliders_;   ///< creation order (holes until compacted)
   std::vector<Collider2D*> changed_;     ///< colliders to look at in the next step (holes where removed)
   std::vector<Collider2D*> syncing_;     ///< the list being worked through

@@ -1,11 +1,16 @@
 #include "engine/physics/detail/TriggerTracker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
 namespace eng::detail {
+
+namespace {
+Aabb grown(const Aabb& a, float by) { return {{a.lo.x - by, a.lo.y - by}, {a.hi.x + by, a.hi.y + by}}; }
+}  // namespace
 
 void TriggerTracker::insert(ColliderState& c) {
   c.proxy = tree_.CreateProxy(toB2(c.aabb), &c);
@@ -26,8 +31,16 @@ void TriggerTracker::remove(ColliderState& c, std::vector<TriggerPair>* ended) {
 
 void TriggerTracker::update(ColliderState& c, Vec2 displacement) {
   if (c.proxy < 0) return;
+  // Kept while the box stays inside its box in the tree and that is not far
+  // too large (stretched along a fast move that has stopped). This keeps a
+  // collider that walks back and forth or bobs in place where Box2D's own
+  // test, which stretches the box only ahead of the move, would put it anew.
+  const b2AABB& fat = tree_.GetFatAABB(c.proxy);
+  const float slack = 5 * b2_aabbExtension + 4 * std::max(std::fabs(displacement.x), std::fabs(displacement.y));
+  if (fat.Contains(toB2(c.aabb)) && toB2(grown(c.aabb, slack)).Contains(fat)) return;
   // The tree stretches a box along its motion, so a moving collider is made anew less often.
-  if (tree_.MoveProxy(c.proxy, toB2(c.aabb), b2Vec2(displacement.x, displacement.y))) c.enlarged = true;
+  if (tree_.MoveProxy(c.proxy, toB2(c.aabb), b2Vec2(displacement.x, displacement.y)))
+    c.enlarged = true;
 }
 
 const TriggerPair* TriggerTracker::touching(std::uint64_t key) const {
@@ -69,10 +82,68 @@ void TriggerTracker::dropCandidate(std::uint32_t index) {
   unlinkAt(*k.pair.a, k.posA);
   unlinkAt(*k.pair.b, k.posB);
   byKey_.erase(k.pair.key);
-  if (k.touching) touching_.erase(k.pair.key);
+  if (k.touching) setTouching(index, false);
   k.pair = {};
-  k.touching = false;
   freeSlots_.push_back(index);
+}
+
+void TriggerTracker::setTouching(std::uint32_t index, bool touching) {
+  Candidate& k = pool_[index];
+  k.touching = touching;
+  if (touching) {
+    ++touchingCount_;
+    if (k.pair.a->object->hasStayListeners() || k.pair.b->object->hasStayListeners()) watchStay(index);
+  } else {
+    --touchingCount_;
+    if (k.stayPos != kNotWatched) unwatchStay(index);
+  }
+}
+
+void TriggerTracker::watchStay(std::uint32_t index) {
+  Candidate& k = pool_[index];
+  if (k.stayPos != kNotWatched) return;
+  k.stayPos = static_cast<std::uint32_t>(stayWatched_.size());
+  stayWatched_.push_back(index);
+  staysUnsorted_ = true;
+}
+
+void TriggerTracker::unwatchStay(std::uint32_t index) {
+  Candidate& k = pool_[index];
+  const std::uint32_t last = stayWatched_.back();
+  stayWatched_[k.stayPos] = last;
+  pool_[last].stayPos = k.stayPos;
+  stayWatched_.pop_back();
+  k.stayPos = kNotWatched;
+  staysUnsorted_ = true;
+}
+
+// Sorted only after pairs came or went, so a steady crowd of stays costs no sort.
+void TriggerTracker::sortStays() {
+  if (!staysUnsorted_) return;
+  staysUnsorted_ = false;
+  std::sort(stayWatched_.begin(), stayWatched_.end(),
+            [&](std::uint32_t x, std::uint32_t y) { return pool_[x].pair.key < pool_[y].pair.key; });
+  for (std::uint32_t i = 0; i < stayWatched_.size(); ++i) pool_[stayWatched_[i]].stayPos = i;
+}
+
+// Pairs whose objects no longer have a behaviour that may hear stays leave the list.
+void TriggerTracker::dropUnheardStays() {
+  std::uint32_t kept = 0;
+  for (const std::uint32_t index : stayWatched_) {
+    Candidate& k = pool_[index];
+    if (k.pair.a->object->hasStayListeners() || k.pair.b->object->hasStayListeners()) {
+      k.stayPos = kept;
+      stayWatched_[kept++] = index;
+    } else {
+      k.stayPos = kNotWatched;
+    }
+  }
+  stayWatched_.resize(kept);
+}
+
+void TriggerTracker::stayListenerAdded(ColliderState& c) {
+  for (std::uint32_t index : c.candidates)
+    if (pool_[index].touching) watchStay(index);
 }
 
 void TriggerTracker::findCandidates(ColliderState& c) {
@@ -115,13 +186,11 @@ void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChang
       }
       const bool now = world_.mayTrigger(a, b) && overlaps(a.world, b.world, Physics2D::kContactSkin);
       if (now == k.touching) continue;
-      k.touching = now;
+      setTouching(index, now);
       if (now) {
         k.enteredStep = stamp_;
-        touching_.emplace(k.pair.key, index);
         out.entered.push_back(k.pair);
       } else {
-        touching_.erase(k.pair.key);
         out.exited.push_back(k.pair);
       }
     }

@@ -8,13 +8,15 @@
 // happen when one of them is made anew). Each step only the candidates of
 // colliders that moved are tested exactly; the others keep their state, so
 // a step costs what moved, not what touches. The touching set changes only
-// by the pairs that begin or end, and stays in key order for the reports.
+// by the pairs that begin or end. Stays are asked for only of the touching
+// pairs with a side whose object may hear them, kept in a list of their own.
 #include <cstdint>
-#include <map>
 #include <unordered_map>
 #include <vector>
 
 #include <box2d/b2_dynamic_tree.h>
+
+#include "engine/core/GameObject.h"
 
 #include "engine/physics/detail/BoxGeometry.h"
 #include "engine/physics/detail/ColliderState.h"
@@ -48,13 +50,25 @@ class TriggerTracker {
 
   /// The pair touching now under this key, or null.
   const TriggerPair* touching(std::uint64_t key) const;
-  /// Every pair touching since before this step (not begun in it), in key order.
+  /// Every pair touching since before this step (not begun in it) with a
+  /// side whose object may hear stays, in key order.
   template <class F>  // F(const TriggerPair&)
-  void forEachStaying(F&& visit) const {
-    for (const auto& [key, index] : touching_)
-      if (pool_[index].enteredStep != stamp_) visit(pool_[index].pair);
+  void forEachStaying(F&& visit) {
+    sortStays();
+    bool unheard = false;
+    for (const std::uint32_t index : stayWatched_) {
+      const Candidate& k = pool_[index];
+      if (!k.pair.a->object->hasStayListeners() && !k.pair.b->object->hasStayListeners()) {
+        unheard = true;
+        continue;
+      }
+      if (k.enteredStep != stamp_) visit(k.pair);
+    }
+    if (unheard) dropUnheardStays();
   }
-  std::size_t touchingCount() const { return touching_.size(); }
+  /// A behaviour that may hear stays joined the collider's object.
+  void stayListenerAdded(ColliderState& c);
+  std::size_t touchingCount() const { return touchingCount_; }
 
   template <class F>  // F(ColliderState&)
   void query(const Aabb& box, F&& visit) const;
@@ -70,10 +84,12 @@ class TriggerTracker {
  private:
   // A pair whose enlarged boxes overlap. It sits in both colliders' lists
   // (at posA and posB), so taking it out costs the same however many pairs exist.
+  static constexpr std::uint32_t kNotWatched = ~0u;
   struct Candidate {
     TriggerPair pair;
     bool touching = false;
     std::uint32_t posA = 0, posB = 0;
+    std::uint32_t stayPos = kNotWatched;  ///< place in stayWatched_
     std::uint64_t visited = 0;      ///< step it was last tested in
     std::uint64_t enteredStep = 0;  ///< step it began touching in
   };
@@ -81,13 +97,20 @@ class TriggerTracker {
   void addCandidate(std::uint64_t key, ColliderState& older, ColliderState& newer);
   void dropCandidate(std::uint32_t index);
   void unlinkAt(ColliderState& c, std::uint32_t pos);
+  void setTouching(std::uint32_t index, bool touching);
+  void watchStay(std::uint32_t index);
+  void unwatchStay(std::uint32_t index);
+  void sortStays();
+  void dropUnheardStays();
 
   PhysicsWorld& world_;
   b2DynamicTree tree_;
   std::vector<Candidate> pool_;
   std::vector<std::uint32_t> freeSlots_;
   std::unordered_map<std::uint64_t, std::uint32_t> byKey_;
-  std::map<std::uint64_t, std::uint32_t> touching_;  ///< key to pool index, in key order
+  std::vector<std::uint32_t> stayWatched_;  ///< touching pairs whose stays may be heard (pool indices)
+  bool staysUnsorted_ = false;
+  std::size_t touchingCount_ = 0;
   std::uint64_t stamp_ = 0;
 };
 

@@ -112,6 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
                      s.holder->addComponent<eng::Rigidbody2D>().setBodyType(BodyType::Kinematic);
                    },
                    [](Scene& s) { s.holder->setRotation(eng::Quat::fromEulerZ(90)); }, "enter Probe"},
+        ChangeCase{"StaticBodyMoved", false,
+                   [](Scene& s) { s.holder->addComponent<eng::Rigidbody2D>().setBodyType(BodyType::Static); },
+                   [](Scene& s) { s.holder->setPosition({0.25f, 0, 0}); }, "enter Probe"},
+        ChangeCase{"ParentOfStaticBodyMoved", false,
+                   [](Scene& s) { s.probeObject().addComponent<eng::Rigidbody2D>().setBodyType(BodyType::Static); },
+                   [](Scene& s) { s.holder->setPosition({0.25f, 0, 0}); }, "enter Probe"},
+        ChangeCase{"SwitchedToStaticAndMoved", false,
+                   [](Scene& s) { s.holder->addComponent<eng::Rigidbody2D>().setBodyType(BodyType::Kinematic); },
+                   [](Scene& s) {
+                     s.holder->getComponent<eng::Rigidbody2D>()->setBodyType(BodyType::Static);
+                     s.holder->setPosition({0.25f, 0, 0});
+                   },
+                   "enter Probe"},
         ChangeCase{"BodySwitchedOn", true,
                    [](Scene& s) { s.holder->addComponent<eng::Rigidbody2D>().setSimulated(false); },
                    [](Scene& s) { s.holder->getComponent<eng::Rigidbody2D>()->setSimulated(true); }, "enter Probe"},

@@ -164,5 +164,28 @@ TEST_F(PhysicsTest, IgnoringAPairEndsItsContactUntilAllowedAgain) {
   EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter Block", "exit Block", "enter Block"}));
 }
 
+// Hears enters only, as most behaviours do.
+struct EnterCounter : eng::Behaviour {
+  int enters = 0;
+  void onTriggerEnter(eng::Collider2D&) override { ++enters; }
+};
+
+TEST_F(PhysicsTest, ABehaviourThatHearsStaysJoiningATouchingObjectHearsThemFromTheNextStep) {
+  auto& zone = box("Zone", {0, 0}, {2, 2}, std::nullopt, true);
+  auto& block = box("Block", {0.5f, 0}, {1, 1});
+  auto& enters = zone.gameObject().addComponent<EnterCounter>();
+  block.gameObject().addComponent<EnterCounter>();
+  runner.run(5);  // long enough for the stays nobody hears to stop being asked for
+  ASSERT_EQ(enters.enters, 1);
+  auto& zoneLog = log(zone);
+  runner.run(1);
+  EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"stay Block"}));
+  zone.gameObject().engine().destroy(zoneLog);
+  runner.run(3);
+  auto& blockLog = log(block);
+  runner.run(2);
+  EXPECT_EQ(blockLog.events, (std::vector<std::string>{"stay Zone", "stay Zone"})) << "the other side too";
+}
+
 }  // namespace
 }  // namespace physics_test
