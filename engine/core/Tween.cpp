@@ -43,8 +43,6 @@ float ease(Ease e, float t) {
   return t;
 }
 
-namespace {
-
 // Centripetal-free uniform Catmull-Rom through every point; the ends are
 // mirrored so the curve starts and stops on the first and last point.
 Vec3 pathPoint(const std::vector<Vec3>& pts, float t) {
@@ -60,6 +58,8 @@ Vec3 pathPoint(const std::vector<Vec3>& pts, float t) {
   return (p1 * 2.f + (p2 - p0) * u + (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * u2 +
           (p1 * 3.f - p0 - p2 * 3.f + p3) * u3) * 0.5f;
 }
+
+namespace {
 
 std::vector<Colorable*> colorables(GameObject& obj) {
   return obj.getComponentsInChildren<Colorable>(true);

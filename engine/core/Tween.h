@@ -39,6 +39,9 @@ enum class Ease {
 /// Eased progress for t in [0, 1].
 float ease(Ease e, float t);
 
+/// The point at progress t in [0, 1] of the curve movePath follows through `pts`.
+Vec3 pathPoint(const std::vector<Vec3>& pts, float t);
+
 using TweenId = std::uint64_t;
 
 class Tween {

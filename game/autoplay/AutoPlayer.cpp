@@ -34,6 +34,12 @@ bool shown(const eng::Handle<eng::GameObject>& o) { return o && o->activeInHiera
 
 Box moved(const Box& b, eng::Vec2 by) { return {b.x0 + by.x, b.y0 + by.y, b.x1 + by.x, b.y1 + by.y}; }
 
+// Where a danger is `step` planning steps (of `dt`) from now.
+Box ahead(const Danger& d, int step, float dt) {
+  if (d.track.empty()) return moved(d.box, d.velocity * (static_cast<float>(step + 1) * dt));
+  return moved(d.box, d.track[std::min(static_cast<std::size_t>(step), d.track.size() - 1)]);
+}
+
 Box grown(const Box& b, float m) { return {b.x0 - m, b.y0 - m, b.x1 + m, b.y1 + m}; }
 
 // How much of the body's width stands on the boxes right under it.
@@ -46,7 +52,9 @@ float footing(const Box& me, const std::vector<Box>& solids) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(eng::Engine& engine, Noise noise) : engine_(engine), noise_(noise), random_(noise.seed) {}
+AutoPlayer::AutoPlayer(eng::Engine& engine, Noise noise) : engine_(engine), noise_(noise), random_(noise.seed) {
+  view_.forecast = {model_.params().dt, kHorizon + kSettle};
+}
 
 void AutoPlayer::setKey(eng::Input& input, eng::Key key, bool down) {
   const int i = key == eng::Key::Left ? 0 : key == eng::Key::Right ? 1 : 2;
@@ -141,11 +149,13 @@ AutoPlayer::Outcome AutoPlayer::simulate(const BodyState& start, const Plan& pla
   int boss = -1;
   for (std::size_t d = 0; d < dangers.size() && !view_.hasFlag(); ++d)
     if (dangers[d].boss) boss = static_cast<int>(d);
-  const auto bossX = [&](float t) {
-    const Danger& b = dangers[static_cast<std::size_t>(boss)];
-    return (b.box.x0 + b.box.x1) / 2 + b.velocity.x * t;
+  const auto bossX = [&](int step) {
+    const Danger& d = dangers[static_cast<std::size_t>(boss)];
+    if (d.meetX) return *d.meetX;
+    const Box b = step < 0 ? d.box : ahead(d, step, dt);
+    return (b.x0 + b.x1) / 2;
   };
-  const float startGap = boss >= 0 ? std::abs(start.centre.x - bossX(0)) : 0;
+  const float startGap = boss >= 0 ? std::abs(start.centre.x - bossX(-1)) : 0;
   int heldFor = 0, lastGrounded = s.grounded ? 0 : -1;
   bool holding = airborneHold;
   int i = 0;
@@ -169,12 +179,11 @@ AutoPlayer::Outcome AutoPlayer::simulate(const BodyState& start, const Plan& pla
     if (wasAirborne && s.grounded && footing(s.box(), view_.solids()) < kSafeFooting) penalty += kEdgePenalty;
 
     bool dies = s.centre.y < kFallenY;
-    const float t = static_cast<float>(i + 1) * dt;
     const Box me = s.box();
     for (std::size_t d = 0; d < dangers.size() && !dies; ++d) {
       if (gone[d]) continue;
       const Danger& dg = dangers[d];
-      const Box at = moved(dg.box, dg.velocity * t);
+      const Box at = ahead(dg, i, dt);
       if (!me.overlaps(grown(at, dg.enemy ? kDangerMargin : kTrapMargin))) {
         if (me.overlaps(grown(at, 0.6f))) nearMiss += 0.02f;
         continue;
@@ -209,7 +218,7 @@ AutoPlayer::Outcome AutoPlayer::simulate(const BodyState& start, const Plan& pla
       break;
     }
     if (i < kHorizon) {
-      progress = boss >= 0 ? startGap - std::abs(s.centre.x - bossX(t)) : s.centre.x - start.centre.x;
+      progress = boss >= 0 ? startGap - std::abs(s.centre.x - bossX(i)) : s.centre.x - start.centre.x;
       progressSum += progress;
     }
     if (i >= kHorizon && s.grounded) break;

@@ -7,6 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/enemies/EnemyBoss6.h"
+#include "game/enemies/EnemyControllerBase.h"
+#include "game/enemies/EnemyGhost.h"
 
 namespace autoplay {
 namespace {
@@ -28,6 +31,8 @@ const eng::GameObject* enemyRoot(const eng::GameObject* o) {
 Box toBox(const eng::Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
 
 constexpr float kBottom = -14;  // the level's floor: below it things have left the level
+constexpr float kThrowHalf = 0.5f;  // half the spot a thrown projectile appears in
+constexpr float kDashSlack = 0.12f;  // seconds a ghost's dash may come early or late
 
 }  // namespace
 
@@ -39,10 +44,32 @@ bool LevelView::isStompable(const std::string& name) {
   return std::find(kinds.begin(), kinds.end(), name) != kinds.end();
 }
 
+std::vector<std::vector<eng::Vec2>> LevelView::forecastOf(const eng::GameObject& root, float playerY, double now,
+                                                          std::map<const eng::GameObject*, double>& still) {
+  if (const auto* boss = root.getComponent<EnemyBoss6>()) return {SwoopTrack(*boss, forecast)};
+  const auto* ghost = root.getComponent<EnemyGhost>();
+  if (!ghost) return {{}};
+  float stillFor = 0;
+  if (ghost->startedAttack) {
+    const auto it = stillSince_.find(&root);
+    const double since = it != stillSince_.end() ? it->second : now;
+    still[&root] = since;
+    stillFor = static_cast<float>(now - since);
+  }
+  // The dash is timed to a few frames: the ghost counts as there for an
+  // early and a late start alike.
+  return {GhostTrack(*ghost, playerY, stillFor, -kDashSlack, forecast),
+          GhostTrack(*ghost, playerY, stillFor, kDashSlack, forecast)};
+}
+
 void LevelView::look(eng::Engine& engine, const eng::GameObject* player, float left, float right, float frameTime) {
   solids_.clear();
   dangers_.clear();
   std::map<const eng::GameObject*, eng::Vec2> seen;
+  std::map<const eng::GameObject*, double> still;
+  std::map<const eng::GameObject*, std::vector<std::vector<eng::Vec2>>> tracks;  // the forecasts of each enemy
+  const double now = engine.time().time;
+  const float playerY = player ? player->position().y : 0;
   for (eng::BoxCollider2D* c : engine.findObjectsOfType<eng::BoxCollider2D>()) {
     if (!c->enabled()) continue;
     const eng::GameObject& o = c->gameObject();
@@ -69,12 +96,40 @@ void LevelView::look(eng::Engine& engine, const eng::GameObject* player, float l
         d.velocity.y = std::clamp(d.velocity.y, -25.f, 25.f);
       }
       seen[&o] = centre;
-      dangers_.push_back(d);
+      if (d.enemy) {
+        const auto [at, first] = tracks.try_emplace(root);
+        if (first) {
+          at->second = forecastOf(*root, playerY, now, still);
+          addThrow(*root);
+        }
+        if (const auto* boss = root->getComponent<EnemyBoss6>()) d.meetX = SwoopLowX(*boss);
+        for (const auto& track : at->second) {
+          dangers_.push_back(d);
+          dangers_.back().track = track;
+        }
+        continue;
+      }
+      dangers_.push_back(std::move(d));
     } else if (!c->isTrigger()) {
       solids_.push_back(b);
     }
   }
   lastCentre_ = std::move(seen);
+  stillSince_ = std::move(still);
+}
+
+void LevelView::addThrow(const eng::GameObject& root) {
+  // A boss showing its shot frames is about to throw: the spot the
+  // projectile appears at is no place to be, as the wind-up warns.
+  const auto* base = root.getComponent<EnemyControllerBase>();
+  if (!base || !base->isBoss || !base->canShot || !base->isThrowing() || base->isDead()) return;
+  const eng::Vec3 p = root.position();
+  const eng::Vec2 at{p.x + base->spawnBulletAtPosition.x, p.y + base->spawnBulletAtPosition.y};
+  Danger d;
+  d.box = {at.x - kThrowHalf, at.y - kThrowHalf, at.x + kThrowHalf, at.y + kThrowHalf};
+  d.enemy = true;
+  d.id = &base->spawnBulletAtPosition;  // not the boss: a stomp on it does not end the throw
+  dangers_.push_back(std::move(d));
 }
 
 }  // namespace autoplay

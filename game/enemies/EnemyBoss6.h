@@ -1,7 +1,9 @@
 #pragma once
-// EnemyBoss6: the swooping boss. It waits 4 s, swoops 700 px to the left
+// EnemyBoss6: the swooping boss. From where it is when the fight begins it
+// waits 4 s, swoops 700 px to the left
 // and 350 px deep along a curve in 2 s, waits 4 s and swoops back, facing
-// where it goes.
+// where it goes. Its flight is the same every time, so where it will be a
+// moment from now can be told (positionIn).
 #include <array>
 #include <memory>
 
@@ -26,10 +28,16 @@ class EnemyBoss6 : public eng::Behaviour {
   void moveLeft();
   void moveRight();
   void PlaySound();
+  /// Where the boss will be `seconds` from now on its beat of waits and
+  /// swoops; where it is now before the fight begins or once it is beaten.
+  eng::Vec3 positionIn(float seconds) const;
   static float pixelsToUnit(float pixels) { return pixels / 32; }
   void awake() override;
   void update() override;
 
  private:
+  void planSwoops();
   void Swoop(const std::array<eng::Vec3, 9>& path, bool thenRight);
+  double legStart_ = -1;  // game time the current wait-and-swoop began
+  bool legLeft_ = true;   // the current swoop goes to the left
 };

@@ -118,6 +118,8 @@ class EnemyControllerBase : public eng::Behaviour {
   void WalkAnimation();
   void ShotAnimation();
   void InstatiateBullet();
+  /// The shot frames are playing: a throw is coming (or has just left).
+  bool isThrowing() const { return isInvoking("ShotAnimation") || isInvoking("InstatiateBullet"); }
 
   // --- lives and death --------------------------------------------------------------------
   void DecreaseLife();

@@ -26,7 +26,7 @@ void EnemyGhost::update() {
 }
 
 eng::Sequence EnemyGhost::startAttack() {
-  co_await eng::WaitForSeconds{0.5f};
+  co_await eng::WaitForSeconds{kDashDelay};
   if (!baseScript || baseScript->lifes <= 0) co_return;
   if (baseScript->isOnScreen())
     if (GameMusicManager* m = EnemyWorld::music()) m->PlayGhostSound();

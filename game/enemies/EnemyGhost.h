@@ -12,6 +12,8 @@ class EnemyGhost : public eng::Behaviour {
   static constexpr float kSinkPerFrame = 0.32f;
   static constexpr float kDashDistance = 62;
   static constexpr float kDashSeconds = 4;
+  /// Seconds between stopping level with the player and the dash.
+  static constexpr float kDashDelay = 0.5f;
 
   float startWhenDistance = 400;
   bool started = false;

@@ -445,7 +445,7 @@ class Composer:
             self.pipe(2, spawn=True)
         if self.castle:
             self.boss_arena()
-        if not self.closed_hall():
+        if not self.castle:
             self.finish()
         if has_bonus:
             self.bonus_room()
@@ -514,29 +514,31 @@ class Composer:
         self.lv.put(x, GROUND_ROW - 2, kind)
 
     def boss_arena(self):
+        """The castle's last hall: a low wall the player jumps but a boss
+        cannot, the boss, and a wall to the top of the map behind it. No
+        flag lies beyond, so beating the boss is the way to finish."""
         self.flat(4, deco=False)
-        if self.closed_hall():
-            # A wall the player jumps but a boss cannot: the boss stays in its hall.
-            self.wall(3)
-        x0 = self.flat(22, deco=False)
+        self.wall(3)
+        x0 = self.flat(28, deco=False)
         boss = self.n // 10
         self.extra_legend.append(f"boss{boss}")
-        self.lv.put(x0 + 14, GROUND_ROW - 2, "!")
+        if boss == SWOOPING_BOSS:
+            # The swooping boss waits high in the hall against its far wall,
+            # in full view; its swoop, 22 tiles to the left and down to just
+            # over the floor (a player jumps it or onto it), ends short of the
+            # low wall, so the whole fight stays in the hall and no corner is
+            # out of its reach.
+            self.lv.put(x0 + 26, 1, "!")
+        else:
+            self.lv.put(x0 + 14, GROUND_ROW - 2, "!")
         self.notes.append(f"ends in a castle hall with boss {boss}" + (", the last one" if boss == 8 else ""))
-        self.flat(6, deco=False)
-        if self.closed_hall():
-            # The hall's far wall reaches the top of the map: no flag lies
-            # beyond, so beating the boss is the way to finish the level.
-            x = self.lv.width
-            self.lv.add(3)
-            for c in range(x, x + 3):
-                for r in range(GROUND_ROW):
-                    self.lv.put(c, r, "n")
-            self.notes.append("closes behind the boss: beating it finishes the level")
-            self.map_end = self.lv.width
-
-    def closed_hall(self):
-        return self.castle and self.n in CLOSED_HALLS
+        x = self.lv.width
+        self.lv.add(3)
+        for c in range(x, x + 3):
+            for r in range(GROUND_ROW):
+                self.lv.put(c, r, "n")
+        self.notes.append("closes behind the boss: beating it finishes the level")
+        self.map_end = self.lv.width
 
     def finish(self):
         """The flag in its plaza, one row lower, and the castle 15 tiles on."""
@@ -628,10 +630,8 @@ class Composer:
         return "\n".join(out)
 
 
-# Castle levels whose boss hall is walled off at the far end: the boss
-# fight is the only way to finish them. The swooping boss (60) and the
-# ghost thrower (70) still end at a flag beyond their hall.
-CLOSED_HALLS = {10, 20, 30, 40, 50, 80}
+# The boss that flies a swoop instead of walking the floor.
+SWOOPING_BOSS = 6
 
 # Levels whose first draw the autoplayer could not finish were drawn again;
 # these are the draws kept.

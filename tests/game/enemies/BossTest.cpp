@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "game/enemies/EnemyBoss6.h"
 #include "game/enemies/EnemyBossBase.h"
 #include "tests/game/enemies/EnemyArena.h"
 
@@ -96,5 +97,57 @@ TEST(Boss, TheSwoopingBossWaitsFourSecondsThenSwoopsLeftAndBack) {
   a.seconds(1.0f);
   EXPECT_NEAR(boss.gameObject().position().x, 14 - 21.875f, 0.1f);
 }
+
+}  // namespace
+
+namespace {
+
+using test::EnemyArena;
+
+// The level builder makes an enemy first and places it after: the swoop
+// starts from where the boss stands when the fight begins.
+EnemyControllerBase& placedSwooper(EnemyArena& a, float x, float y) {
+  EnemyControllerBase& boss = a.enemy("skeleton", 0, 0, "6");
+  boss.gameObject().setPosition({x, y, 0});
+  return boss;
+}
+
+TEST(Boss, TheSwoopingBossSwoopsFromWhereTheLevelPlacesIt) {
+  EnemyArena a;
+  a.player(3);
+  EnemyControllerBase& boss = placedSwooper(a, 14, 6);
+  a.seconds(3.9f);
+  EXPECT_NEAR(boss.gameObject().position().x, 14, 0.01f) << "waits where it was placed";
+  a.seconds(2.2f);
+  EXPECT_NEAR(boss.gameObject().position().x, 14 - 21.875f, 0.1f);
+  EXPECT_NEAR(boss.gameObject().position().y, 6, 0.1f);
+}
+
+struct ForecastCase {
+  float at;     // seconds into the fight when asked
+  float ahead;  // seconds ahead asked about
+};
+
+class SwoopForecast : public testing::TestWithParam<ForecastCase> {};
+
+// Where the boss says it will be is where it is that much later: waiting,
+// mid-swoop, and across the turn at the far end.
+TEST_P(SwoopForecast, MatchesTheFlight) {
+  EnemyArena a;
+  a.player(3);
+  EnemyControllerBase& boss = placedSwooper(a, 14, 6);
+  a.seconds(0.5f);  // the fight begins once the boss is in view
+  const auto* swoop = boss.gameObject().getComponent<EnemyBoss6>();
+  ASSERT_NE(swoop, nullptr);
+  a.seconds(GetParam().at);
+  const eng::Vec3 told = swoop->positionIn(GetParam().ahead);
+  a.seconds(GetParam().ahead);
+  const eng::Vec3 is = boss.gameObject().position();
+  EXPECT_NEAR(told.x, is.x, 0.35f);
+  EXPECT_NEAR(told.y, is.y, 0.35f);
+}
+INSTANTIATE_TEST_SUITE_P(Table, SwoopForecast,
+                         testing::Values(ForecastCase{1, 1}, ForecastCase{3, 1.5f}, ForecastCase{4.5f, 0.5f},
+                                         ForecastCase{5, 2}, ForecastCase{8, 1.2f}));
 
 }  // namespace

@@ -103,6 +103,8 @@ TEST_P(CommittedLevel, StartsOnGroundAndEndsAtAFlagOrAClosedBossHall) {
     return r.x <= p.x && p.x + p.w <= r.x + r.w && r.y >= p.y + p.h && r.y - (p.y + p.h) < 3;
   })) << "no ground just below the player start";
   for (const LevelObject& o : objects("checkpoint")) EXPECT_GT(o.rect.x, p.x);
+  // A castle ends at its boss: beating it is the way out.
+  if (!bosses().empty()) EXPECT_TRUE(objects("finish").empty()) << "a castle with a flag beyond its boss";
   if (!objects("finish").empty()) {
     EXPECT_EQ(objects("finish").size(), 1u);
     return;
