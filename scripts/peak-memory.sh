@@ -79,7 +79,7 @@ def classify(path):
     if os.path.samefile(path, game) if os.path.exists(path) else False:
         return "the game's own code"
     if any(k in name for k in ("gallium", "dri", "LLVM", "glapi", "GLX", "libGL", "EGL", "libdrm", "swrast", "z3",
-                               "libstdc++", "libelf", "libsensors", "libxml", "libedit", "libffi", "libtinfo")) \
+                               "libelf", "libsensors", "libxml", "libedit", "libffi", "libtinfo")) \
             and "SDL" not in name:
         return "GL driver and its libraries (code)"
     if ".so" in name:
@@ -88,7 +88,8 @@ def classify(path):
 
 
 def smaps_breakdown(pid):
-    parts = {}
+    """Resident KB per category, and per mapped file (anonymous mappings as one)."""
+    parts, files = {}, {}
     path = ""
     try:
         with open(f"/proc/{pid}/smaps") as f:
@@ -101,14 +102,16 @@ def smaps_breakdown(pid):
                 elif fields[0] == "Rss:":
                     key = classify(path)
                     parts[key] = parts.get(key, 0) + int(fields[1])
+                    name = path if path.startswith("[") or not path else os.path.basename(path)
+                    files[name or "[anonymous]"] = files.get(name or "[anonymous]", 0) + int(fields[1])
     except (FileNotFoundError, ProcessLookupError):
         return None
-    return parts
+    return parts, files
 
 
 # wait4 hands back the child's own high-water mark (ru_maxrss, the figure
 # VmHWM shows) as it is reaped.
-def run_exact(level, headless_run, args=None):
+def run_exact(level, headless_run, args=None, snapshot=None):
     if args is None:
         args = [game, "--level", level, "--frames", frames, "--size", "1280x720", "--store", f"{work}/store{level}.db"]
         if headless_run:
@@ -129,7 +132,7 @@ def run_exact(level, headless_run, args=None):
         done, status, usage = os.wait4(pid, os.WNOHANG)
         if done == pid:
             return usage.ru_maxrss, os.waitstatus_to_exitcode(status), best
-        if breakdown and not headless_run:
+        if breakdown and (snapshot if snapshot is not None else not headless_run):
             try:
                 with open(f"/proc/{pid}/status") as f:
                     rss = next(int(l.split()[1]) for l in f if l.startswith("VmRSS:"))
@@ -146,10 +149,13 @@ def mb(kb):
     return f"{kb / 1024:.1f}"
 
 
+yardstick = None
 if window and empty:
     for label, extra in (("an empty window", []), ("a window drawing one texture", ["--quad"])):
-        kb, _, _ = run_exact(None, True, [empty, "--size", "1280x720", "--frames", frames] + extra)
+        kb, _, snap = run_exact(None, True, [empty, "--size", "1280x720", "--frames", frames] + extra,
+                                snapshot=bool(extra))
         print(f"yardstick: {mb(kb)} MB, {label}")
+        yardstick = snap or yardstick
 print(f"{'level':>5}  {'window MB':>9}  {'headless MB':>11}")
 peaks_w, peaks_h, failed, last = [], [], [], None
 for level in levels:
@@ -177,10 +183,19 @@ if peaks_h:
 if failed:
     print("runs that did not exit cleanly: " + ", ".join(failed))
 if breakdown and last:
-    print("\nresident memory at the peak of the last windowed run, MB:")
-    for key, kb in sorted(last.items(), key=lambda kv: -kv[1]):
-        print(f"  {mb(kb):>7}  {key}")
-    print(f"  {mb(sum(last.values())):>7}  total")
+    parts, files = last
+    base_parts, base_files = yardstick if yardstick else ({}, {})
+    print("\nresident memory at the peak of the last windowed run, MB")
+    print(f"  {'game':>7}  {'1-tex':>7}  {'extra':>7}")
+    for key, kb in sorted(parts.items(), key=lambda kv: -kv[1]):
+        base = base_parts.get(key, 0)
+        print(f"  {mb(kb):>7}  {mb(base):>7}  {mb(kb - base):>7}  {key}")
+    total, base_total = sum(parts.values()), sum(base_parts.values())
+    print(f"  {mb(total):>7}  {mb(base_total):>7}  {mb(total - base_total):>7}  total")
+    print("mappings that hold the most more than in the one-texture window, MB:")
+    extra = sorted(((kb - base_files.get(name, 0), name) for name, kb in files.items()), reverse=True)
+    for kb, name in extra[:15]:
+        print(f"  {mb(kb):>7}  {name}")
 sys.exit(1 if failed else 0)
 PY
 

@@ -130,6 +130,7 @@ TEST_F(MusicStream, ACutOrForeignFileIsRefused) {
 
 TEST_F(MusicStream, PlaysFromItsFileOnTheMusicStream) {
   if (!openDevice()) GTEST_SKIP() << "no audio device, not even the dummy driver";
+  EXPECT_NE(Mix_Init(0) & MIX_INIT_OGG, 0) << "the system's SDL_mixer reads Ogg Vorbis";
   auto clip = music("MainMusic");
   ASSERT_NE(clip, nullptr);
   AudioSource& s = source("music");
