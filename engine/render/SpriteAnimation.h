@@ -10,10 +10,9 @@
 // game time, so one that comes into view shows exactly the frame it would
 // have shown had it run all along.
 //
-// Objects move: an animator visited in a cell it has left is filed again
-// where it now stands, and a few animators are checked each frame in turn,
-// so one moved far from its cell while out of sight is found again within
-// a bounded number of frames. Without a camera every animator runs.
+// Objects move: an animator hears of every move of its object or an
+// ancestor, and is filed again where it stands before the next visit, so
+// the cells always match. Without a camera every animator runs.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -34,13 +33,12 @@ class SpriteAnimation : public Subsystem {
   /// of the view's width and height.
   static constexpr float kMarginUnits = 4;
   static constexpr float kMarginShare = 0.25f;
-  /// Animators whose cell is checked each frame, in turn.
-  static constexpr std::size_t kChecksPerFrame = 32;
-
   explicit SpriteAnimation(Engine& engine) : engine_(engine) {}
 
   void add(SpriteAnimator& a);
   void remove(SpriteAnimator& a);
+  /// The animator's object (or an ancestor) moved: filed again before the next visit.
+  void moved(SpriteAnimator& a);
   std::size_t count() const { return all_.size(); }
   /// Animators advanced in the last frame (for tests and benchmarks).
   std::size_t advancedLastFrame() const { return advanced_; }
@@ -51,17 +49,17 @@ class SpriteAnimation : public Subsystem {
 
  private:
   using CellKey = std::uint64_t;
-  CellKey cellOf(const SpriteAnimator& a) const;
   static CellKey key(std::int32_t cx, std::int32_t cy);
-  void file(SpriteAnimator& a, CellKey cell);
+  static CellKey cellAt(Vec2 p);
+  /// Files it by where its object stands now.
+  void file(SpriteAnimator& a);
   void unfile(SpriteAnimator& a);
-  void refile(SpriteAnimator& a);
 
   Engine& engine_;
-  std::vector<SpriteAnimator*> all_;  ///< every registered animator, for the turn-by-turn check
+  std::vector<SpriteAnimator*> all_;  ///< every registered animator
   std::unordered_map<CellKey, std::vector<SpriteAnimator*>> cells_;
+  std::vector<SpriteAnimator*> moved_;  ///< to be filed again; holes where one left
   std::vector<SpriteAnimator*> visiting_;
-  std::size_t nextCheck_ = 0;
   std::size_t advanced_ = 0;
 };
 

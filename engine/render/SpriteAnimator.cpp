@@ -100,12 +100,15 @@ void SpriteAnimator::show() {
 }
 
 void SpriteAnimator::join() {
-  if (!joined_) engine().system<SpriteAnimation>().add(*this);
+  if (!system_) engine().system<SpriteAnimation>().add(*this);
 }
 
 void SpriteAnimator::leave() {
-  if (!joined_) return;
-  if (auto* s = engine().findSystem<SpriteAnimation>()) s->remove(*this);
+  if (system_) system_->remove(*this);
+}
+
+void SpriteAnimator::onObjectChanged(ObjectChange change) {
+  if (change != ObjectChange::Layer && system_ && !movedListed_) system_->moved(*this);
 }
 
 }  // namespace eng

@@ -17,10 +17,13 @@
 namespace eng {
 
 struct Sprite;
+class SpriteAnimation;
 class SpriteRenderer;
 
 class SpriteAnimator : public Behaviour {
  public:
+  SpriteAnimator() { watchObject(); }
+
   std::vector<const Sprite*> frames;
   float secondsPerFrame = 0.1f;
   float speed = 1;
@@ -36,6 +39,9 @@ class SpriteAnimator : public Behaviour {
   void start() override;
   void onEnable() override;
   void onDisable() override;
+
+ protected:
+  void onObjectChanged(ObjectChange change) override;
 
  private:
   friend class SpriteAnimation;
@@ -60,10 +66,13 @@ class SpriteAnimator : public Behaviour {
   bool frozen_ = false;
   bool begun_ = false;
   // Filing in the SpriteAnimation subsystem.
-  bool joined_ = false;
+  SpriteAnimation* system_ = nullptr;  ///< while joined
+  Vec2 filedAt_;
   std::uint64_t cell_ = 0;
   std::size_t cellIndex_ = 0;
   std::size_t allIndex_ = 0;
+  std::size_t movedIndex_ = 0;
+  bool movedListed_ = false;
 };
 
 }  // namespace eng

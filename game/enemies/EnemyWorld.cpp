@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyWorld.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/Camera.h"
 #include "game/audio/GameMusicManager.h"
@@ -10,14 +11,34 @@
 
 namespace EnemyWorld {
 
+namespace {
+
+// Every enemy not yet woken asks where the camera is on every physics step,
+// hundreds in a long level: the camera is looked up once a frame (a camera
+// gone meanwhile is looked up again).
+eng::Camera* gameCamera(const eng::Engine& engine) {
+  static const eng::Engine* cachedEngine = nullptr;
+  static std::int64_t cachedFrame = -1;
+  static eng::Handle<eng::Camera> cached;
+  const std::int64_t frame = engine.time().frameCount;
+  if (cachedEngine != &engine || cachedFrame != frame || !cached) {
+    cachedEngine = &engine;
+    cachedFrame = frame;
+    cached = eng::Camera::main(const_cast<eng::Engine&>(engine));
+  }
+  return cached.get();
+}
+
+}  // namespace
+
 float cameraX(const eng::Engine& engine) {
-  if (eng::Camera* cam = eng::Camera::main(const_cast<eng::Engine&>(engine))) return cam->gameObject().position().x;
+  if (eng::Camera* cam = gameCamera(engine)) return cam->gameObject().position().x;
   if (eng::GameObject* p = player()) return p->position().x;
   return 0;
 }
 
 float orthographicSize(const eng::Engine& engine) {
-  if (eng::Camera* cam = eng::Camera::main(const_cast<eng::Engine&>(engine))) return cam->orthographicSize;
+  if (eng::Camera* cam = gameCamera(engine)) return cam->orthographicSize;
   return 7.5f;
 }
 

@@ -123,17 +123,30 @@ TEST_F(AnimationInView, OnlyAnimatorsInsideTheViewAndItsMarginAdvance) {
   EXPECT_EQ(outsideAbove.frameIndex(), 0);
 }
 
-TEST_F(AnimationInView, OneMovedIntoViewWhileOutOfSightIsFoundAgain) {
-  auto& a = animated(300);
+TEST_F(AnimationInView, OneMovedIntoViewWhileOutOfSightAnimatesAtOnce) {
+  auto& moved = animated(300);
+  auto& carried = animated(0);  // hangs below an object that is moved
+  auto& carrier = engine.createObject("Carrier");
+  carrier.setPosition({-300, 0, 0});
+  carried.gameObject().setParent(&carrier, false);
   auto& control = animated(0);
-  runner.run(2);
+  runner.run(9);
+  EXPECT_EQ(moved.frameIndex(), 0);
+  EXPECT_EQ(carried.frameIndex(), 0);
   // Moved by game code far from where it was filed, into the view.
-  a.gameObject().setPosition({0.25f, 0, 0});
-  runner.run(1 + static_cast<int>(engine.system<eng::SpriteAnimation>().count()));
+  moved.gameObject().setPosition({0.25f, 0, 0});
+  carrier.setPosition({0, 1, 0});
   for (int i = 0; i < 10; ++i) {
     runner.run(1);
-    EXPECT_EQ(a.frameIndex(), control.frameIndex());
+    EXPECT_EQ(moved.frameIndex(), control.frameIndex());
+    EXPECT_EQ(carried.frameIndex(), control.frameIndex());
   }
+  // And out again: it keeps the frame it last showed.
+  const int last = moved.frameIndex();
+  moved.gameObject().setPosition({-300, 0, 0});
+  runner.run(5);
+  EXPECT_EQ(moved.frameIndex(), last);
+  EXPECT_NE(control.frameIndex(), last);
 }
 
 TEST_F(Animation, StateAnimatorInterpolatesAndReportsCompletion) {
