@@ -74,6 +74,85 @@ void RenderBatch::countFill(std::size_t firstIndex) {
   }
 }
 
+namespace {
+
+bool overlapping(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// What is left of `r` outside `h`: up to four rectangles (the bands above
+// and below, then the sides between them).
+void subtract(const Rect& r, const Rect& h, std::vector<Rect>& out) {
+  if (!overlapping(r, h)) {
+    out.push_back(r);
+    return;
+  }
+  const float top = std::max(r.y, h.y), bottom = std::min(r.y + r.h, h.y + h.h);
+  if (h.y > r.y) out.push_back({r.x, r.y, r.w, h.y - r.y});
+  if (h.y + h.h < r.y + r.h) out.push_back({r.x, h.y + h.h, r.w, r.y + r.h - (h.y + h.h)});
+  if (h.x > r.x) out.push_back({r.x, top, h.x - r.x, bottom - top});
+  if (h.x + h.w < r.x + r.w) out.push_back({h.x + h.w, top, r.x + r.w - (h.x + h.w), bottom - top});
+}
+
+}  // namespace
+
+void RenderBatch::addPiece(const Vertex q[4], const Rect& piece) {
+  // q is an upright quad: q[0] and q[2] are opposite corners; texture
+  // coordinates run linearly along each axis.
+  const float x0 = q[0].x, x1 = q[2].x, y0 = q[0].y, y1 = q[2].y;
+  const auto u = [&](float x) { return x1 == x0 ? q[0].u : q[0].u + (q[2].u - q[0].u) * (x - x0) / (x1 - x0); };
+  const auto v = [&](float y) { return y1 == y0 ? q[0].v : q[0].v + (q[2].v - q[0].v) * (y - y0) / (y1 - y0); };
+  // Each corner of the piece where the quad has the same corner, so the
+  // piece winds as the quad did (the software renderer then copies it as
+  // a rectangle, as it does the quad).
+  const float left = std::min(x0, x1), top = std::min(y0, y1);
+  const int base = static_cast<int>(vertices_.size());
+  for (int i = 0; i < 4; ++i) {
+    const float x = q[i].x == left ? piece.x : piece.x + piece.w;
+    const float y = q[i].y == top ? piece.y : piece.y + piece.h;
+    vertices_.push_back({x, y, q[0].color, u(x), v(y)});
+  }
+  for (int i : {0, 1, 3, 1, 2, 3}) indices_.push_back(base + i);
+}
+
+void RenderBatch::addUnhidden(int base, const std::vector<int>& meshIndices) {
+  std::size_t k = 0;
+  // SpriteMesh quads: four corners in order round the quad, drawn as the
+  // triangles (0, 1, 3) and (1, 2, 3).
+  for (; k + 6 <= meshIndices.size(); k += 6) {
+    const int b = meshIndices[k];
+    const int want[6] = {b, b + 1, b + 3, b + 1, b + 2, b + 3};
+    if (!std::equal(want, want + 6, meshIndices.begin() + static_cast<std::ptrdiff_t>(k))) break;
+    const Vertex q[4] = {vertices_[static_cast<std::size_t>(base + b)], vertices_[static_cast<std::size_t>(base + b + 1)],
+                         vertices_[static_cast<std::size_t>(base + b + 2)],
+                         vertices_[static_cast<std::size_t>(base + b + 3)]};
+    const bool upright = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x &&
+                         q[0].v == q[1].v && q[2].v == q[3].v && q[0].u == q[3].u && q[1].u == q[2].u;
+    if (!upright) {
+      for (int i = 0; i < 6; ++i) indices_.push_back(base + meshIndices[k + static_cast<std::size_t>(i)]);
+      continue;
+    }
+    pieces_.assign(1, {std::min(q[0].x, q[2].x), std::min(q[0].y, q[2].y), std::abs(q[2].x - q[0].x),
+                       std::abs(q[2].y - q[0].y)});
+    bool cutAny = false;
+    for (std::size_t h = 0; h < hiddenCount_ && !pieces_.empty(); ++h) {
+      cut_.clear();
+      for (const Rect& p : pieces_) {
+        cutAny |= overlapping(p, hidden_[h]);
+        subtract(p, hidden_[h], cut_);
+      }
+      std::swap(pieces_, cut_);
+    }
+    if (!cutAny) {
+      for (int i = 0; i < 6; ++i) indices_.push_back(base + meshIndices[k + static_cast<std::size_t>(i)]);
+      continue;
+    }
+    for (const Rect& p : pieces_) addPiece(q, p);
+  }
+  // Anything else (fans, strips of a fill) is drawn whole.
+  for (; k < meshIndices.size(); ++k) indices_.push_back(base + meshIndices[k]);
+}
+
 void RenderBatch::use(Texture* texture, bool opaque) {
   if (texture != texture_ || opaque != opaque_) flush();
   texture_ = texture;

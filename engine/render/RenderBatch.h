@@ -39,7 +39,11 @@ class RenderBatch {
       vertices_.push_back({std::round(p.x), std::round(p.y), c, v.uv.x, v.uv.y});
     }
     const std::size_t first = indices_.size();
-    for (int i : mesh.indices) indices_.push_back(base + i);
+    if (hiddenCount_ > 0) {
+      addUnhidden(base, mesh.indices);
+    } else {
+      for (int i : mesh.indices) indices_.push_back(base + i);
+    }
     countFill(first);
   }
   /// A mesh already in screen pixels.
@@ -62,6 +66,15 @@ class RenderBatch {
   /// device's clip rectangle, or the whole output).
   void setFillClip(const Rect& clip) { clip_ = clip; }
 
+  /// Screen rectangles that later drawing covers with opaque pixels: the
+  /// parts of upright quads added from now on that fall inside them are
+  /// left out (the rest of each quad is drawn, its texture mapped as
+  /// before). The rectangles must outlive their use; (nullptr, 0) ends it.
+  void setHidden(const Rect* rects, std::size_t count) {
+    hidden_ = rects;
+    hiddenCount_ = count;
+  }
+
   /// Area of a triangle's part inside `clip`, in square pixels.
   static double clippedTriangleArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip);
 
@@ -79,6 +92,10 @@ class RenderBatch {
   static Rgba8 pack(Color c);
   void use(Texture* texture, bool opaque);
   void countFill(std::size_t firstIndex);
+  /// Appends the mesh's triangles (its vertices are already at `base`),
+  /// cutting the hidden rectangles out of its upright quads.
+  void addUnhidden(int base, const std::vector<int>& meshIndices);
+  void addPiece(const Vertex quad[4], const Rect& piece);
 
   RenderDevice& device_;
   Texture* texture_ = nullptr;
@@ -88,6 +105,9 @@ class RenderBatch {
   int drawCalls_ = 0, triangles_ = 0;
   double filled_ = 0;
   Rect clip_;
+  const Rect* hidden_ = nullptr;
+  std::size_t hiddenCount_ = 0;
+  std::vector<Rect> pieces_, cut_;
 };
 
 }  // namespace eng

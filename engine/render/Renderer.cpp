@@ -115,6 +115,12 @@ void Renderer::render() {
   const Rect whole{0, 0, outputSize_.x, outputSize_.y};
   batch_->setFillClip(whole);
 
+  std::stable_sort(overlays_.begin(), overlays_.end(),
+                   [](const Overlay* a, const Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+  // What the interface covers with opaque pixels hides the world there.
+  covers_.clear();
+  for (Overlay* o : overlays_) o->coverRects(covers_);
+
   if (cam) {
     // Stable order: layer, order in layer, creation.
     std::sort(drawables_.begin(), drawables_.end(), [](const Drawable* a, const Drawable* b) {
@@ -133,16 +139,31 @@ void Renderer::render() {
                           static_cast<int>(std::lround(port.w)), static_cast<int>(std::lround(port.h))};
       SDL_RenderSetClipRect(sdl, &clip);
     }
-    if (clipped)
-      batch_->setFillClip({std::round(port.x), std::round(port.y), std::round(port.w), std::round(port.h)});
-    for (Drawable* d : drawables_) d->draw(*batch_, view);
+    const Rect fill = clipped ? Rect{std::round(port.x), std::round(port.y), std::round(port.w), std::round(port.h)}
+                              : whole;
+    batch_->setFillClip(fill);
+    const bool worldHidden = std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) {
+      return c.x <= fill.x && c.y <= fill.y && c.x + c.w >= fill.x + fill.w && c.y + c.h >= fill.y + fill.h;
+    });
+    // Drawables that occlude hide what is drawn before them; the interface hides all of it.
+    const std::size_t interfaceCovers = covers_.size();
+    coversAfter_.assign(drawables_.size(), 0);
+    if (!worldHidden)
+      for (std::size_t i = drawables_.size(); i-- > 0;) {
+        coversAfter_[i] = covers_.size() - interfaceCovers;
+        if (drawables_[i]->occludes) drawables_[i]->coverRects(view, covers_);
+      }
+    if (!worldHidden)
+      for (std::size_t i = 0; i < drawables_.size(); ++i) {
+        batch_->setHidden(covers_.data(), interfaceCovers + coversAfter_[i]);
+        drawables_[i]->draw(*batch_, view);
+      }
     batch_->flush();
+    batch_->setHidden(nullptr, 0);
     if (sdl && clipped) SDL_RenderSetClipRect(sdl, nullptr);
     batch_->setFillClip(whole);
   }
 
-  std::stable_sort(overlays_.begin(), overlays_.end(),
-                   [](const Overlay* a, const Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
   for (Overlay* o : overlays_) {
     o->drawOverlay(*batch_);
     batch_->flush();

@@ -28,6 +28,10 @@ class Overlay {
  public:
   virtual ~Overlay() = default;
   virtual int overlayOrder() const { return 0; }
+  /// Before the world is drawn: appends the screen rectangles (whole
+  /// pixels) this frame's overlay will cover with opaque pixels, so what
+  /// lies under them is not drawn.
+  virtual void coverRects(std::vector<Rect>& covers) { (void)covers; }
   virtual void drawOverlay(RenderBatch& batch) = 0;
 };
 
@@ -89,6 +93,9 @@ class Renderer : public Subsystem {
   bool drawableHoles_ = false;
   std::vector<Camera*> cameras_;
   std::vector<Overlay*> overlays_;
+  /// The interface's opaque rectangles, then the world's (the last drawn first).
+  std::vector<Rect> covers_;
+  std::vector<std::size_t> coversAfter_;  ///< per drawable: world covers drawn after it
   RenderStats stats_;
 };
 

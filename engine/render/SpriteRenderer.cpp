@@ -84,6 +84,48 @@ void SpriteRenderer::draw(RenderBatch& batch, const CameraView& view) {
   });
 }
 
+void SpriteRenderer::partCorners(const PicturePart& part, const Rect& r, Vec2 pos[4], Vec2 uv[4]) const {
+  // Corners as fractions of the sprite from its bottom-left (texture
+  // side); a flip mirrors where each lands, as the mesh builders do.
+  const float w = sprite->rect.w, h = sprite->rect.h;
+  const float fx0 = part.rect.x / w, fx1 = (part.rect.x + part.rect.w) / w;
+  const float fy0 = 1 - (part.rect.y + part.rect.h) / h, fy1 = 1 - part.rect.y / h;
+  const float fx[4] = {fx0, fx1, fx1, fx0}, fy[4] = {fy0, fy0, fy1, fy1};
+  for (int i = 0; i < 4; ++i) {
+    pos[i] = {r.x + (flipX ? 1 - fx[i] : fx[i]) * r.w, r.y + (flipY ? 1 - fy[i] : fy[i]) * r.h};
+    uv[i] = sprite->uvAt(fx[i], fy[i]);
+  }
+}
+
+void SpriteRenderer::coverRects(const CameraView& view, std::vector<Rect>& out) {
+  if (drawMode != DrawMode::Parts || !sprite || color_.a < 1 || !isActiveAndEnabled()) return;
+  const GameObject& o = gameObject();
+  const Quat q = o.rotation();
+  if (q.x != 0 || q.y != 0 || q.z != 0) return;
+  const PictureParts& cut = partsOf(*sprite);
+  if (!cut.read) return;
+  const Rect r = localRect();
+  const Vec3 p = o.position(), s = o.lossyScale();
+  const Rect port = view.viewport();
+  // Thin strips are not worth cutting the layers below for.
+  const float worthIt = port.w * port.h / 256;
+  // Screen pixels per picture pixel, to pass over the small parts at once.
+  const float perPixel = view.screenWidth / (view.right - view.left) / sprite->pixelsPerUnit;
+  const float area = perPixel * perPixel * std::abs(s.x * s.y);
+  for (const PicturePart& part : cut.parts) {
+    if (part.kind == PicturePart::Kind::SeeThrough || part.rect.w * part.rect.h * area < worthIt) continue;
+    Vec2 pos[4], uv[4];
+    partCorners(part, r, pos, uv);
+    const Vec2 a = view.worldToScreen({p.x + pos[0].x * s.x, p.y + pos[0].y * s.y});
+    const Vec2 b = view.worldToScreen({p.x + pos[2].x * s.x, p.y + pos[2].y * s.y});
+    const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    if ((x1 - x0) * (y1 - y0) < worthIt) continue;
+    if (x1 <= port.x || x0 >= port.x + port.w || y1 <= port.y || y0 >= port.y + port.h) continue;
+    out.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+}
+
 bool SpriteRenderer::drawParts(RenderBatch& batch, const CameraView& view, const Rect& r) {
   const PictureParts& cut = partsOf(*sprite);
   if (!cut.read) return false;
@@ -95,19 +137,10 @@ bool SpriteRenderer::drawParts(RenderBatch& batch, const CameraView& view, const
   opaque.clear();
   seeThrough.clear();
   std::vector<std::pair<std::size_t, std::uint32_t>> flatColours;  // first vertex, colour
-  const float w = sprite->rect.w, h = sprite->rect.h;
   for (const PicturePart& part : cut.parts) {
     if (part.kind == PicturePart::Kind::Flat && part.rgba == clear) continue;
-    // Corners as fractions of the sprite from its bottom-left (texture
-    // side); a flip mirrors where each lands, as the mesh builders do.
-    const float fx0 = part.rect.x / w, fx1 = (part.rect.x + part.rect.w) / w;
-    const float fy0 = 1 - (part.rect.y + part.rect.h) / h, fy1 = 1 - part.rect.y / h;
-    const float fx[4] = {fx0, fx1, fx1, fx0}, fy[4] = {fy0, fy0, fy1, fy1};
     Vec2 pos[4], uv[4];
-    for (int i = 0; i < 4; ++i) {
-      pos[i] = {r.x + (flipX ? 1 - fx[i] : fx[i]) * r.w, r.y + (flipY ? 1 - fy[i] : fy[i]) * r.h};
-      uv[i] = sprite->uvAt(fx[i], fy[i]);
-    }
+    partCorners(part, r, pos, uv);
     const float x0 = p.x + pos[0].x * s.x, x1 = p.x + pos[2].x * s.x;
     const float y0 = p.y + pos[0].y * s.y, y1 = p.y + pos[2].y * s.y;
     if (!view.overlaps({std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)})) continue;

@@ -40,6 +40,8 @@ class SpriteRenderer : public WorldRenderer {
   bool isVisible() const;
 
   void draw(RenderBatch& batch, const CameraView& view) override;
+  /// Parts mode: the larger flat and opaque parts, when drawn opaque.
+  void coverRects(const CameraView& view, std::vector<Rect>& out) override;
 
  private:
   /// The four world corners (bottom-left, bottom-right, top-right, top-left of the sprite).
@@ -47,6 +49,9 @@ class SpriteRenderer : public WorldRenderer {
   Rect localRect() const;
   /// Parts mode; false when the picture's pixels could not be read.
   bool drawParts(RenderBatch& batch, const CameraView& view, const Rect& r);
+  /// A part's corners in local units (bottom-left, bottom-right, top-right,
+  /// top-left of the texture) and their texture coordinates.
+  void partCorners(const struct PicturePart& part, const Rect& r, Vec2 pos[4], Vec2 uv[4]) const;
 };
 
 }  // namespace eng

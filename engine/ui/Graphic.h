@@ -22,6 +22,15 @@ class Graphic : public Component, public Colorable {
   /// Colour times tint, opacity times the groups' alpha.
   Color drawColor(float groupAlpha) const;
 
+  /// The screen rectangle (whole pixels, y down) the element paints with
+  /// fully opaque pixels at this placement, if it has one; what is drawn
+  /// before it there is not drawn at all.
+  virtual bool opaqueRect(const Placement& placement, float groupAlpha, Rect& out) const {
+    (void)placement;
+    (void)groupAlpha;
+    (void)out;
+    return false;
+  }
   /// Appends the element's geometry for this placement.
   virtual void drawUi(RenderBatch& batch, const Placement& placement, float groupAlpha) = 0;
 

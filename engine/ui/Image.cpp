@@ -1,6 +1,10 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/PictureParts.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
@@ -20,9 +24,7 @@ void Image::setNativeSize() {
   if (auto* rt = gameObject().getComponent<RectTransform>()) rt->sizeDelta = {sprite->rect.w, sprite->rect.h};
 }
 
-void Image::drawUi(RenderBatch& batch, const Placement& placement, float groupAlpha) {
-  const Color c = drawColor(groupAlpha);
-  if (c.a <= 0) return;
+Rect Image::drawnRect(const Placement& placement) const {
   Rect r = placement.rect;
   if (preserveAspect && sprite && sprite->rect.w > 0 && sprite->rect.h > 0 && r.w > 0 && r.h > 0) {
     const float want = sprite->rect.w / sprite->rect.h;
@@ -36,6 +38,46 @@ void Image::drawUi(RenderBatch& batch, const Placement& placement, float groupAl
       r.h = h;
     }
   }
+  return r;
+}
+
+bool Image::opaqueRect(const Placement& placement, float groupAlpha, Rect& out) const {
+  if (drawColor(groupAlpha).a < 1 || type == Type::Filled) return false;
+  Rect r = drawnRect(placement);
+  if (sprite) {
+    // The part of the sprite that must be opaque, in its pixels from the top-left.
+    Rect need{0, 0, sprite->rect.w, sprite->rect.h};
+    if (type == Type::Sliced && sprite->border.any()) {
+      const SpriteBorder& b = sprite->border;
+      const float l = b.left * borderScale, rr = b.right * borderScale;
+      const float bo = b.bottom * borderScale, t = b.top * borderScale;
+      if (l + rr >= r.w || bo + t >= r.h) return false;  // the borders shrink: keep it simple
+      r = {r.x + l, r.y + bo, r.w - l - rr, r.h - bo - t};
+      need = {b.left, b.top, sprite->rect.w - b.left - b.right, sprite->rect.h - b.top - b.bottom};
+    }
+    if (need.w <= 0 || need.h <= 0) return false;
+    const PictureParts& cut = partsOf(*sprite);
+    if (!cut.read) return false;
+    double covered = 0;
+    for (const PicturePart& p : cut.parts) {
+      if (p.kind == PicturePart::Kind::SeeThrough) continue;
+      const float x0 = std::max(p.rect.x, need.x), x1 = std::min(p.rect.x + p.rect.w, need.x + need.w);
+      const float y0 = std::max(p.rect.y, need.y), y1 = std::min(p.rect.y + p.rect.h, need.y + need.h);
+      if (x1 > x0 && y1 > y0) covered += static_cast<double>(x1 - x0) * (y1 - y0);
+    }
+    if (covered < static_cast<double>(need.w) * need.h) return false;
+  }
+  const Vec2 a = placement.toScreen({r.x, r.y}), b = placement.toScreen({r.x + r.w, r.y + r.h});
+  const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+  const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return out.w > 0 && out.h > 0;
+}
+
+void Image::drawUi(RenderBatch& batch, const Placement& placement, float groupAlpha) {
+  const Color c = drawColor(groupAlpha);
+  if (c.a <= 0) return;
+  const Rect r = drawnRect(placement);
   SpriteMesh& mesh = scratch();
   switch (type) {
     case Type::Simple:

@@ -33,6 +33,13 @@ class Image : public Graphic {
   void setNativeSize();
 
   void drawUi(RenderBatch& batch, const Placement& placement, float groupAlpha) override;
+  /// A plain colour, a wholly opaque sprite, or the inside of a nine-slice
+  /// sprite whose middle is opaque.
+  bool opaqueRect(const Placement& placement, float groupAlpha, Rect& out) const override;
+
+ private:
+  /// The rectangle drawn into (kept to the sprite's shape when asked).
+  Rect drawnRect(const Placement& placement) const;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -92,12 +93,41 @@ void UiSystem::updateFocus() {
   focus_.update(engine_.input(), entries);
 }
 
-void UiSystem::drawOverlay(RenderBatch& batch) {
+void UiSystem::prepareDrawing() {
   layout();
-  for (const auto& [g, index] : graphics_) {
+  covers_.clear();
+  coversAfter_.assign(graphics_.size(), 0);
+  // Only elements of some size are worth asking: a panel, a backdrop.
+  const Vec2 out = Canvas::screenSize(engine_);
+  const float worthIt = out.x * out.y / 32;
+  for (std::size_t i = graphics_.size(); i-- > 0;) {
+    coversAfter_[i] = covers_.size();
+    const auto& [g, index] = graphics_[i];
     const Node& n = nodes_[index];
-    if (n.alpha > 0) g->drawUi(batch, n.placement, n.alpha);
+    const Rect seen = n.placement.screenRect();
+    Rect opaque;
+    if (n.alpha > 0 && std::abs(seen.w * seen.h) >= worthIt && g->opaqueRect(n.placement, n.alpha, opaque))
+      covers_.push_back(opaque);
   }
+  prepared_ = true;
+}
+
+void UiSystem::coverRects(std::vector<Rect>& covers) {
+  prepareDrawing();
+  covers.insert(covers.end(), covers_.begin(), covers_.end());
+}
+
+void UiSystem::drawOverlay(RenderBatch& batch) {
+  if (!prepared_) prepareDrawing();
+  prepared_ = false;
+  for (std::size_t i = 0; i < graphics_.size(); ++i) {
+    const auto& [g, index] = graphics_[i];
+    const Node& n = nodes_[index];
+    if (n.alpha <= 0) continue;
+    batch.setHidden(covers_.data(), coversAfter_[i]);
+    g->drawUi(batch, n.placement, n.alpha);
+  }
+  batch.setHidden(nullptr, 0);
   if (!focus_.ringVisible()) return;
   const auto bars = [&batch](const std::vector<Rect>& rects, Color colour) {
     for (const Rect& bar : rects) {

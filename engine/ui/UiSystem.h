@@ -7,7 +7,9 @@
 // events of the frame (Input::pointerEvents) are dispatched after the
 // frame's late updates, then the keyboard and gamepad focus (UiFocus)
 // takes the frame's keys; the interface is drawn after the world, the
-// focus ring last.
+// focus ring last. Large elements that paint opaque rectangles (a panel's
+// inside, a full-screen picture) hide what is drawn before them: the
+// world and earlier elements leave those rectangles out.
 #include <vector>
 
 #include "engine/core/Subsystem.h"
@@ -49,16 +51,24 @@ class UiSystem : public Subsystem, public Overlay {
   void lateFrame() override;
   void sceneUnloading() override { pointers_.reset(); }
   int overlayOrder() const override { return 100; }
+  void coverRects(std::vector<Rect>& covers) override;
   void drawOverlay(RenderBatch& batch) override;
 
  private:
   void walk(GameObject& o, const Placement& parent, float alpha, bool blocks, int depth, const Canvas* root);
   void updateFocus();
+  /// Lays out and finds the opaque rectangles, once per drawn frame.
+  void prepareDrawing();
 
   Engine& engine_;
   std::vector<Canvas*> canvases_;
   std::vector<Node> nodes_;
   std::vector<std::pair<Graphic*, std::size_t>> graphics_;  ///< draw order, with node index
+  /// Opaque rectangles, the last drawn first; graphic i is hidden by the
+  /// first coversAfter_[i] of them (those drawn after it).
+  std::vector<Rect> covers_;
+  std::vector<std::size_t> coversAfter_;
+  bool prepared_ = false;
   PointerDispatcher pointers_;
   UiFocus focus_;
 };

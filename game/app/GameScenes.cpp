@@ -70,10 +70,12 @@ void buildBackgrounds(eng::Engine& e, GameObject& camera, CameraFollowPlayer& fo
       auto& look = tile.addComponent<eng::SpriteRenderer>(shown);
       look.sortingOrder = layers[l].order;
       // Drawn as their parts: no see-through margins, flat colour as plain
-      // fills, and the far layer's sky left to the clear (SkyBars keeps the
+      // fills, the far layer's sky left to the clear (SkyBars keeps the
       // camera's background the sky of the pictures shown).
       look.drawMode = eng::SpriteRenderer::DrawMode::Parts;
       look.clearBehind = !layers[l].foreground;
+      // The near layer's solid ground hides the far one's there.
+      look.occludes = layers[l].foreground;
       tiles[t] = &tile;
     }
     for (int t = 0; t < 2; ++t) {
