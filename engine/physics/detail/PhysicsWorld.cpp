@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <box2d/b2_timer.h>
 #include <box2d/box2d.h>
 
 #include "engine/core/Engine.h"
@@ -917,3 +918,13 @@ void PhysicsWorld::dispatch() {
 }
 
 }  // namespace eng::detail
+
+// Box2D times every part of every step, and of every island in it, for a
+// profile (b2World::GetProfile) that this engine never reads; each reading
+// asks the system clock, about a sixth of a step with sixty walking enemies.
+// These definitions take the place of Box2D's own timer (Box2D calls it
+// through the dynamic linker), so the profile reads zero and costs nothing.
+// Nothing Box2D simulates depends on it.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }

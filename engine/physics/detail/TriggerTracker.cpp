@@ -9,6 +9,16 @@
 namespace eng::detail {
 
 namespace {
+// A collider that moves goes back into the tree this much larger on every
+// side (Box2D adds its own margin and a stretch along the motion), so it is
+// put anew, and its candidates looked for, a few times less often. Pairs
+// are still tested on their exact boxes; larger tree boxes only make a few
+// more candidates. One that never moves keeps a close box, so a crowd of
+// still coins makes no more candidates than it must.
+constexpr float kTreeMargin = 0.5f;
+// All the tree adds around the box of a moving collider, besides the stretch.
+constexpr float kTreeGrowth = kTreeMargin + b2_aabbExtension;
+
 Aabb grown(const Aabb& a, float by) { return {{a.lo.x - by, a.lo.y - by}, {a.hi.x + by, a.hi.y + by}}; }
 }  // namespace
 
@@ -36,10 +46,10 @@ void TriggerTracker::update(ColliderState& c, Vec2 displacement) {
   // collider that walks back and forth or bobs in place where Box2D's own
   // test, which stretches the box only ahead of the move, would put it anew.
   const b2AABB& fat = tree_.GetFatAABB(c.proxy);
-  const float slack = 5 * b2_aabbExtension + 4 * std::max(std::fabs(displacement.x), std::fabs(displacement.y));
+  const float slack = 5 * kTreeGrowth + 4 * std::max(std::fabs(displacement.x), std::fabs(displacement.y));
   if (fat.Contains(toB2(c.aabb)) && toB2(grown(c.aabb, slack)).Contains(fat)) return;
   // The tree stretches a box along its motion, so a moving collider is made anew less often.
-  if (tree_.MoveProxy(c.proxy, toB2(c.aabb), b2Vec2(displacement.x, displacement.y)))
+  if (tree_.MoveProxy(c.proxy, toB2(grown(c.aabb, kTreeMargin)), b2Vec2(displacement.x, displacement.y)))
     c.enlarged = true;
 }
 
