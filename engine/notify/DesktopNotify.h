@@ -1,7 +1,8 @@
 #pragma once
 // DesktopNotify: one notification on the desktop's notification service
-// (libnotify over D-Bus). Without a session bus or a service it answers
-// false and the caller keeps its notification for later.
+// (libnotify over D-Bus, opened the first time a notification is shown).
+// Without a session bus, the library or a service it answers false and the
+// caller keeps its notification for later.
 #include <string>
 
 namespace eng {

@@ -78,17 +78,27 @@ bool Texture::loadPixels() const {
 bool Texture::readPixels(const PixelReader& use) const {
   const bool held = surface_ != nullptr;
   if (!loadPixels()) return false;
-  SDL_Surface* bytes = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
   // A file's pixels read only for this go again: the device reads its own.
-  if (!held && !path_.empty()) {
-    SDL_FreeSurface(surface_);
-    surface_ = nullptr;
+  const bool letGo = !held && !path_.empty();
+  // Pixels already in R, G, B, A byte order (a PNG with alpha) are read in
+  // place rather than copied.
+  SDL_Surface* bytes = surface_;
+  if (surface_->format->format != SDL_PIXELFORMAT_RGBA32) {
+    bytes = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+    if (letGo) {
+      SDL_FreeSurface(surface_);
+      surface_ = nullptr;
+    }
+    if (!bytes) return false;
   }
-  if (!bytes) return false;
   const bool locked = SDL_MUSTLOCK(bytes) == 0 || SDL_LockSurface(bytes) == 0;
   if (locked) use(static_cast<const std::uint8_t*>(bytes->pixels), bytes->pitch, bytes->w, bytes->h);
   if (locked && SDL_MUSTLOCK(bytes)) SDL_UnlockSurface(bytes);
-  SDL_FreeSurface(bytes);
+  if (bytes != surface_) SDL_FreeSurface(bytes);
+  if (letGo && surface_) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
   return locked;
 }
 
