@@ -428,8 +428,10 @@ void PlayerController::Shot() {
 
 void PlayerController::SpawnBullet() {
   if (!BulletPrefab) return;
+  // Ahead of the player on the side it faces: facing left mirrors facing right.
   const eng::Vec3 p = gameObject().position();
-  engine().instantiate(BulletPrefab, {p.x + 0.71f, p.y + 1.4f, 0});
+  const float ahead = isFlipped() ? -kShotAhead : kShotAhead;
+  engine().instantiate(BulletPrefab, {p.x + ahead, p.y + kShotRise, 0});
 }
 
 void PlayerController::resumeAfterShot() {

@@ -70,6 +70,10 @@ class PlayerController : public eng::Behaviour {
   static constexpr eng::Vec3 bigScale{0.9f, 0.9f, 1};
   static constexpr eng::Vec3 smallSpriteScale{0.8f, 1, 1};
   static constexpr eng::Vec3 bigSpriteScale{1, 1, 1};
+  /// Where a shot leaves from: this far ahead of the player's middle on the
+  /// side it faces, and this high above it.
+  static constexpr float kShotAhead = 0.71f;
+  static constexpr float kShotRise = 1.4f;
   /// Height above the take-off that the held jump keeps rising to.
   static constexpr float kHeldJumpHeight = 5.1f;
   /// Percent of the level's reachable score that earn two and three stars.

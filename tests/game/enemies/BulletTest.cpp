@@ -43,6 +43,43 @@ INSTANTIATE_TEST_SUITE_P(Table, PaidShot,
                                            ShotCase{"nineCoins", 0, 9, false, 0, 9}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+struct FacingCase {
+  const char* name;
+  bool left;
+  bool big;
+};
+class ShotSpawn : public ::testing::TestWithParam<FacingCase> {};
+
+// The shot leaves from in front of the player, clear of the body, on the
+// side it faces: facing left mirrors facing right about the player.
+TEST_P(ShotSpawn, InFrontOfThePlayerMirroredByFacing) {
+  const FacingCase c = GetParam();
+  EnemyArena a;
+  PlayerController& p = a.player(50);
+  if (c.big) p.IncreaseLifeTo(2);
+  a.seconds(1.5f);  // grown and standing still
+  ASSERT_EQ(p.GetLifesCount(), c.big ? 2 : 1);
+  p.Flip(c.left);
+  StaticStrings::countBullet = 1;
+  const eng::Vec3 at = p.gameObject().position();
+  const eng::Rect body = p.coll->bounds();
+  p.Shot();
+  auto found = bullets(a.w.engine);
+  ASSERT_EQ(found.size(), 1u);
+  const eng::Vec3 shot = found[0]->gameObject().position();
+  const float ahead = c.left ? at.x - shot.x : shot.x - at.x;
+  EXPECT_NEAR(ahead, PlayerController::kShotAhead, 1e-4f) << "the same distance ahead either way";
+  if (c.left) EXPECT_LT(shot.x + 0.2f, body.x) << "clear of the body's left edge";
+  else EXPECT_GT(shot.x - 0.2f, body.x + body.w) << "clear of the body's right edge";
+  EXPECT_NEAR(shot.y - at.y, PlayerController::kShotRise, 1e-4f);
+  a.w.frames(2);
+  EXPECT_TRUE(c.left ? found[0]->rigid->velocity().x < 0 : found[0]->rigid->velocity().x > 0) << "flies the way it faces";
+}
+INSTANTIATE_TEST_SUITE_P(Table, ShotSpawn,
+                         ::testing::Values(FacingCase{"smallRight", false, false}, FacingCase{"smallLeft", true, false},
+                                           FacingCase{"bigRight", false, true}, FacingCase{"bigLeft", true, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST(Bullet, FliesTheWayThePlayerFacesBouncesAlongTheFloorAndGoesOffScreen) {
   for (bool left : {false, true}) {
     EnemyArena a;
