@@ -132,14 +132,6 @@ void PlayerController::update() {
   const eng::Input& in = engine().input();
   if (in.pointerPressedThisFrame()) {
     TutorialTouchCheck();
-  } else if (tutorialFreeze && engine().time().timeScale == 0 &&
-             (in.keyDown(eng::Key::Enter) || in.keyDown(eng::Key::Space) || in.keyDown(eng::Key::Z))) {
-    // Keyboard and gamepad players continue after a hint with a button;
-    // that press only closes the hint, and a direction still held walks on.
-    TutorialTouchCheck();
-    if (engine().time().timeScale != 0 && in.key(eng::Key::Left) != in.key(eng::Key::Right))
-      StartWalk(in.key(eng::Key::Left));
-    return;
   } else if ((in.keyDown(eng::Key::Left) || in.keyDown(eng::Key::Right) || in.keyDown(eng::Key::Down) ||
               in.keyDown(eng::Key::Space) || in.keyDown(eng::Key::Z) || in.keyDown(eng::Key::Enter)) &&
              StartHintsShown()) {
@@ -185,6 +177,14 @@ void PlayerController::ReadHeldKeys() {
   const bool left = in.key(Key::Left), right = in.key(Key::Right);
   if (left != right && (!walkActivated || walkRight == left)) StartWalk(left);
   if (in.key(Key::Down) && !in.keyDown(Key::Down) && (collidesWithBonusEnter || collidesWithBonusExit)) Squat();
+}
+
+void PlayerController::AnswerHint() {
+  if (!tutorialFreeze || engine().time().timeScale != 0) return;
+  TutorialTouchCheck();
+  const eng::Input& in = engine().input();
+  if (engine().time().timeScale != 0 && in.key(eng::Key::Left) != in.key(eng::Key::Right))
+    StartWalk(in.key(eng::Key::Left));
 }
 
 void PlayerController::TutorialTouchCheck() {

@@ -143,6 +143,9 @@ class PlayerController : public eng::Behaviour {
   void JumpEnemy();
   void Squat();
   void Shot();
+  /// Answers a hint that holds play (its bubble's "continue"): play
+  /// resumes, and a direction still held walks on.
+  void AnswerHint();
   void Flip(bool GoLeft);
   bool isFlipped() const;
   void setRendererSprite(const FrameSet& set, int index);

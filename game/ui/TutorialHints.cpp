@@ -5,9 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/StateAnimator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/player/OnScreenControls.h"
+#include "game/player/PlayerController.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/HintWording.h"
 #include "game/ui/PlayOnEnable.h"
@@ -70,6 +73,15 @@ GameObject& bubble(UiKit& kit, GameObject& parent, HintWording& wording, const s
   return o;
 }
 
+// A bubble that holds play is a screen of its own: while it shows, Enter
+// and Space (the pad's A) answer it and reach nothing else; a tap or a
+// click answers it through the player's touch handling.
+void holdsPlay(GameObject& bubble) {
+  bubble.addComponent<eng::FocusScope>().onSubmit = [] {
+    if (PlayerController* p = GameManager::Instance().playerController.get()) p->AnswerHint();
+  };
+}
+
 // A red arrow bobbing above an on-screen control.
 GameObject& pointer(UiKit& kit, GameObject& safeArea, const std::string& tag, Spot at) {
   GameObject& o = kit.box(tag, safeArea, at.anchor, at.pos, {kArrowW, kArrowH});
@@ -116,7 +128,11 @@ void BuildTutorialHints(UiKit& kit, GameObject& parent, GameMenusController& m) 
       {"JumpKillMonsterUpTuto", {"Bump the block under a monster\nto knock it off!"}, kJump},
   };
   // The two lists line up entry by entry (a respawn swaps every hint for its arrow).
-  for (const auto& move : moves) m.liTutorial.push_back({bubble(kit, hints, wording, move.tag, move.text, &cont)});
+  for (const auto& move : moves) {
+    GameObject& b = bubble(kit, hints, wording, move.tag, move.text, &cont);
+    holdsPlay(b);
+    m.liTutorial.push_back({b});
+  }
   // The store hint: a bubble in the middle and an arrow pointing up at the pause button.
   GameObject& shop = kit.fill("Shop", hints);
   shop.setTag("Shop");

@@ -79,8 +79,9 @@ TEST(HeldKeys, AHeldDownTakesThePipeAnywhereOnItsTop) {
     w.press(Key::Down);
     bool entered = false;
     for (int i = 0; i < 120 && !entered; ++i) {
-      if (p.tutorialFreeze) w.tap(Key::Enter);  // the duck hint over the pipe; Down stays held
-      if (p.tutorialFreeze) w.release(Key::Enter);
+      // The duck hint over the pipe, answered as its bubble would (no
+      // interface is built here); Down stays held.
+      if (p.tutorialFreeze) p.AnswerHint();
       w.frames(1);
       entered = p.isEnteringBonus;
     }

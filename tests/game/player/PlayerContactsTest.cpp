@@ -107,25 +107,6 @@ TEST_P(TutorialHint, FreezesPlayShowsItsHintOnceAndAPressResumes) {
 INSTANTIATE_TEST_SUITE_P(AllHints, TutorialHint, ::testing::ValuesIn(test::tutorialTags()),
                          [](const auto& param) { return param.param; });
 
-TEST(PlayerContacts, EnterClosesAHintAndAHeldDirectionWalksOn) {
-  TestWorld w;
-  GameSceneParts scene(w);
-  PlayerController& p = w.player();
-  w.press(eng::Key::Right);
-  w.frames(2);
-  ASSERT_TRUE(p.walkActivated);
-  test::trigger(w.engine, "JumpTuto", beside(p, 1.2f));
-  w.runner.runUntil([&] { return w.engine.time().timeScale == 0; }, 30);
-  ASSERT_EQ(w.engine.time().timeScale, 0);
-  EXPECT_FALSE(p.walkActivated);
-
-  w.press(eng::Key::Enter);
-  w.frames(1);
-  EXPECT_EQ(w.engine.time().timeScale, 1);
-  EXPECT_TRUE(p.walkActivated) << "Right is still held";
-  EXPECT_FALSE(p.isFlipped());
-}
-
 // A keyboard player has nothing to tap: the first game key answers the
 // level-start hints (the move bubble and the store hint) and still plays.
 TEST(PlayerContacts, AFirstKeyClosesTheStartHintsAndWalks) {

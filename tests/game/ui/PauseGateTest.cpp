@@ -8,42 +8,11 @@
 #include "engine/core/Input.h"
 #include "game/ui/GameMenusController.h"
 #include "game/ui/GameScreens.h"
-#include "tests/game/GameSceneParts.h"
+#include "tests/game/ui/LevelWithScreens.h"
 
 namespace {
 
-// A level with the game's own interface and the player on flat ground.
-struct Level {
-  Level() {
-    GameManager::Instance().CurrentLevel = 5;  // past the level-start hints
-    w.engine.buildScope([&] { BuildGameScreens(w.engine, GameAssets::Get()); });
-    m = w.engine.findObjectOfType<GameMenusController>();
-    p = &w.player();  // the get-ready intro is under way once the player has settled
-  }
-  void playing() { w.runner.runUntil([&] { return !m->GetReadyGUI->activeSelf(); }, 240); }
-  void hint() {
-    playing();
-    test::trigger(w.engine, "JumpTuto", p->gameObject().position() + eng::Vec3{0.6f, 0, 0});
-    w.runner.runUntil([&] { return p->tutorialFreeze; }, 30);
-  }
-  void dying() {
-    playing();
-    p->Die(true);
-    w.frames(2);
-  }
-  bool shown(const GameMenusController::Obj& o) const { return o && o->activeSelf(); }
-  void request(PauseSource source) {
-    switch (source) {
-      case PauseSource::Button: m->PauseGame(); break;  // the HUD button's binding
-      case PauseSource::Key: w.tap(eng::Key::Escape); w.release(eng::Key::Escape); w.frames(1); break;
-      case PauseSource::FocusLoss: m->RequestPause(PauseSource::FocusLoss); break;  // the window's hook
-    }
-  }
-
-  TestWorld w;
-  GameMenusController* m = nullptr;
-  PlayerController* p = nullptr;
-};
+using Level = test::LevelWithScreens;
 
 struct ScreenCase {
   PlayScreen screen;
