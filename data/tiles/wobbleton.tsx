@@ -706,6 +706,26 @@
    <property name="name" value="castle/deco_window"/>
   </properties>
  </tile>
+ <tile id="286">
+  <properties>
+   <property name="name" value="castle/door_tl"/>
+  </properties>
+ </tile>
+ <tile id="287">
+  <properties>
+   <property name="name" value="castle/door_tr"/>
+  </properties>
+ </tile>
+ <tile id="288">
+  <properties>
+   <property name="name" value="castle/door_l"/>
+  </properties>
+ </tile>
+ <tile id="289">
+  <properties>
+   <property name="name" value="castle/door_r"/>
+  </properties>
+ </tile>
  <tile id="320">
   <properties>
    <property name="name" value="underground/ground_tl"/>

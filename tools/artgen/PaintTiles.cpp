@@ -300,6 +300,49 @@ Image window(const Ctx& k) {
   return img;
 }
 
+// The castle's doorway, two tiles wide: an arched top over a body that
+// repeats down to the ground. Each row is drawn 64 wide and cut in halves,
+// so the halves join: a stone frame with a keystone round the dark hall
+// that the walk from the flag ends in. Drawn over the player, who walks in
+// behind the castle's front, it takes the player into the dark.
+Image doorway(const Ctx& k, bool top, bool leftHalf) {
+  Image full(2 * T, T);
+  const Image brick = wall(k, false);
+  full.blit(brick, 0, 0, false);
+  full.blit(brick, T, 0, false);
+  constexpr int kHalf = 22, kFrame = 4;  // half the opening's width; the frame round it
+  constexpr float kCx = 32, kArchY = 28;  // the centre of the arch's round in the top row
+  const Rgba stone = k.c('c'), joint = k.c('a'), shine = k.c('d'), hall = k.c('s'), deep = k.c('i');
+  const int x0 = 32 - kHalf, x1 = 32 + kHalf;
+  if (top) {
+    fillEllipse(full, kCx, kArchY, kHalf + kFrame, kHalf + kFrame, stone);
+    full.fillRect(x0 - kFrame, static_cast<int>(kArchY), 2 * (kHalf + kFrame), T - static_cast<int>(kArchY), stone);
+    fillEllipse(full, kCx, kArchY, kHalf + 1, kHalf + 1, joint);
+    fillEllipse(full, kCx, kArchY, kHalf, kHalf, deep);
+    full.fillRect(x0, static_cast<int>(kArchY), 2 * kHalf, T - static_cast<int>(kArchY), hall);
+    full.fillRect(x0, static_cast<int>(kArchY), 2 * kHalf, 2, deep);
+    // The keystone, and the joints between the arch's stones.
+    full.fillRect(29, 1, 6, 6, shine);
+    full.fillRect(29, 7, 6, 1, joint);
+    for (int side : {-1, 1}) {
+      thickLine(full, kCx + side * 12, kArchY - 13, kCx + side * 16, kArchY - 19, 1, joint);
+      thickLine(full, kCx + side * 20, kArchY - 4, kCx + side * 25, kArchY - 6, 1, joint);
+    }
+  } else {
+    full.fillRect(x0 - kFrame, 0, 2 * (kHalf + kFrame), T, stone);
+    full.fillRect(x0 - 1, 0, 2 * kHalf + 2, T, joint);
+    full.fillRect(x0, 0, 2 * kHalf, T, hall);
+    // Joints in the jambs, and a lit edge on their faces.
+    for (int y = 7; y < T; y += 16) {
+      full.fillRect(x0 - kFrame, y, kFrame - 1, 1, joint);
+      full.fillRect(x1 + 1, y, kFrame - 1, 1, joint);
+    }
+    full.fillRect(x0 - kFrame, 0, 1, T, shine);
+    full.fillRect(x1 + kFrame - 1, 0, 1, T, joint);
+  }
+  return full.crop(leftHalf ? 0 : T, 0, T, T);
+}
+
 Image seaweed(const Ctx& k) {
   Image img(T, T);
   for (int y = 2; y < 32; ++y) {
@@ -396,6 +439,10 @@ void addArea(const ArtLibrary& lib, SpriteBook& book, const Style& st) {
     add.add(a + "deco_torch", torch(k));
     add.add(a + "deco_banner", banner(k));
     add.add(a + "deco_window", window(k));
+    add.add(a + "door_tl", doorway(k, true, true));
+    add.add(a + "door_tr", doorway(k, true, false));
+    add.add(a + "door_l", doorway(k, false, true));
+    add.add(a + "door_r", doorway(k, false, false));
   }
   if (st.area == "water") {
     add.add(a + "deco_seaweed", seaweed(k));

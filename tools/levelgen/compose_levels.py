@@ -78,6 +78,10 @@ f object finish dx=0.5
 t solid castle/wall_t
 n solid castle/wall_m
 d tile underground/wall_m
+/ tile castle/door_tl
+\\ tile castle/door_tr
++ tile castle/door_l
+- tile castle/door_r
 """
 
 
@@ -87,18 +91,19 @@ STAMPS = {
     "pipe3": ("I", ["pq", "il", "il"]),
     "pipe_in": ("<", ["E.", "pq", "il"]),
     "pipe_out": (">", ["Z.", "pq", "il"]),
-    "castle": ("A", ["t.t.t.t.t.", "nnnnnnnnnn", "nnnnnnnnnn", "nnnnnnnnnn", "nnnnddnnnn", "nnnnddnnnn",
-                     "nnnnddnnnn"]),
+    "castle": ("A", ["t.t.t.t.t.", "nnnnnnnnnn", "nnnnnnnnnn", "nnnnnnnnnn", "nnnn/\\nnnn", "nnnn+-nnnn",
+                     "nnnn+-nnnn"]),
     # The finish: a plaza one row lower with the flag, and the castle whose
-    # door the walk from the flag ends at (14.6 tiles on).
+    # doorway (an arch over two rows of dark hall) the walk from the flag
+    # ends at (14.6 tiles on).
     "flag": ("%", [
         "..............t.t.t.t.t...........",
         "..............nnnnnnnnnn..........",
         "..............nnnnnnnnnn..........",
         "..............nnnnnnnnnn..........",
-        "..............nnnnddnnnn..........",
-        "..............nnnnddnnnn..........",
-        ",,,,f,,,,,,,,,nnnnddnnnn,,,,,,,,,,",
+        "..............nnnn/\\nnnn..........",
+        "..............nnnn+-nnnn..........",
+        ",,,,f,,,,,,,,,nnnn+-nnnn,,,,,,,,,,",
         "..................................",
     ]),
 }
