@@ -7,7 +7,8 @@
 //                         right (tiles, blocks, coins and enemies copied; the
 //                         player, checkpoint and finish only once). What is
 //                         far off screen should cost next to nothing: the
-//                         per-frame time should stay within 2x of /1. The
+//                         per-frame time should stay within 2x of /1
+//                         (`animated` of `animators` run each frame). The
 //                         stretched map is written beside the shipped levels
 //                         in the build's data folder (same tileset path).
 //   BM_HeadlessLevelSecond: one second of game time (60 frames) of a level
@@ -27,6 +28,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/render/SpriteAnimation.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tilemap/TileMapBuilder.h"
 #include "engine/tmx/Loader.h"
@@ -222,6 +224,12 @@ void BM_LongLevelFrame(benchmark::State& state) {
   }
   for (auto _ : state) runner.run(1);
   state.counters["objects"] = static_cast<double>(engine.objectCount());
+  // Sprite animators in the level, and those advanced in the last frame
+  // (the ones near the camera).
+  if (const auto* anim = engine.findSystem<eng::SpriteAnimation>()) {
+    state.counters["animators"] = static_cast<double>(anim->count());
+    state.counters["animated"] = static_cast<double>(anim->advancedLastFrame());
+  }
 }
 // 6,000 frames (100 s of play): less than the level timer.
 BENCHMARK(BM_LongLevelFrame)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond)->Iterations(6000);
