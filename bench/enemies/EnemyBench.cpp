@@ -10,10 +10,13 @@
 //       frame (update, physics, animation, sorting, culling and batching),
 //       not the rasterizer's pixel fill.
 //
-// Figures on the shared 15-core machine, Release (one run each):
-// about 250x real time headless, about 0.08 ms per drawn frame. Most of a
-// step is the physics world (the solver, its timers, trigger tracking and
-// delivery); the enemies' own behaviours are about a tenth.
+// Figures on the shared 15-core machine, Release, under load from other
+// builds (five runs): 260x to 370x real time headless, about 0.08 ms per
+// drawn frame. About two thirds of a step is Box2D's own step (contacts and
+// the solver at 8 velocity and 3 position iterations, which set how things
+// move); the engine's part around it (syncing bodies and colliders, trigger
+// tracking and delivery) about a quarter; the enemies' own behaviours
+// under a tenth.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
