@@ -159,5 +159,22 @@ TEST_F(PhysicsTest, FrictionAndDensityTakeEffectAtTheNextStep) {
   EXPECT_NEAR(body(crate).mass(), 3, 0.15);
 }
 
+// Put under a body nearer to it than the one it belonged to, a collider
+// joins the nearer one, though the first is still above it.
+TEST_F(PhysicsTest, AColliderPutUnderANearerBodyJoinsIt) {
+  GameObject& outer = engine.createObject("Outer");
+  auto& outerBody = outer.addComponent<eng::Rigidbody2D>();
+  outerBody.setBodyType(BodyType::Kinematic);
+  GameObject& inner = engine.createObject("Inner", &outer);
+  auto& innerBody = inner.addComponent<eng::Rigidbody2D>();
+  innerBody.setBodyType(BodyType::Kinematic);
+  auto& probe = box("Probe", {0, 0}, {1, 1}, std::nullopt, false, &outer);
+  runner.run(1);
+  ASSERT_EQ(probe.attachedRigidbody(), &outerBody);
+  probe.gameObject().setParent(&inner);
+  runner.run(1);
+  EXPECT_EQ(probe.attachedRigidbody(), &innerBody);
+}
+
 }  // namespace
 }  // namespace physics_test
