@@ -151,7 +151,8 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     const int runCode = platform.run();
     StartGame::OnApplicationQuit();
     if (exitCode == 0) exitCode = runCode;
-    std::string report = BuildRunReport(engine, framesRun);
+    // Counting the last frame's fill reads the pictures' pixels: only for a report that is written.
+    std::string report = BuildRunReport(engine, framesRun, !o.reportFile.empty());
     if (autoplay) {
       report = autoplay->addToReport(report);
       std::fputs(autoplay->summaryLine().c_str(), stdout);

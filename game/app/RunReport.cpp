@@ -58,7 +58,7 @@ std::vector<std::string> OpenPanels(eng::Engine& engine) {
   return {};
 }
 
-std::string BuildRunReport(eng::Engine& engine, std::int64_t frames) {
+std::string BuildRunReport(eng::Engine& engine, std::int64_t frames, bool countFill) {
   const GameManager& gm = GameManager::Instance();
   nlohmann::json r;
   r["level"] = gm.CurrentLevel;
@@ -67,7 +67,7 @@ std::string BuildRunReport(eng::Engine& engine, std::int64_t frames) {
   r["panels"] = OpenPanels(engine);
   if (auto* menu = engine.findObjectOfType<StartGame>()) r["worldPage"] = menu->ShownWorldPage() + 1;
   r["gameTime"] = engine.time().time;
-  r["overdraw"] = LastFrameOverdraw(engine);
+  if (countFill) r["overdraw"] = LastFrameOverdraw(engine);
   r["score"] = gm.score;
   r["coins"] = gm.coins;
   r["maxScore"] = gm.maxScore;

@@ -12,8 +12,10 @@ namespace eng {
 class Engine;
 }
 
-/// The level, frames run, the state record and the player, as one JSON object.
-std::string BuildRunReport(eng::Engine& engine, std::int64_t frames);
+/// The level, frames run, the state record and the player, as one JSON
+/// object; with `countFill`, also the last frame's overdraw (a run without
+/// a window draws that frame once more to count it).
+std::string BuildRunReport(eng::Engine& engine, std::int64_t frames, bool countFill = true);
 
 /// Names of the menu panels or in-level screens shown now, bottom to top.
 std::vector<std::string> OpenPanels(eng::Engine& engine);
