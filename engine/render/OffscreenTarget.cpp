@@ -24,6 +24,14 @@ OffscreenTarget::~OffscreenTarget() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+std::vector<Pixel> OffscreenTarget::pixels() const {
+  std::vector<Pixel> all;
+  all.reserve(static_cast<std::size_t>(width_ * height_));
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) all.push_back(pixel(x, y));
+  return all;
+}
+
 Pixel OffscreenTarget::pixel(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
   const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -34,6 +35,8 @@ class OffscreenTarget {
   int height() const { return height_; }
 
   Pixel pixel(int x, int y) const;
+  /// Every pixel, row by row from the top.
+  std::vector<Pixel> pixels() const;
   /// Writes the picture as PNG; false (and a log line) on failure.
   bool savePng(const std::string& path) const;
 

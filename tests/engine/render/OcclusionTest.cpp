@@ -40,10 +40,7 @@ class Occlusion : public ::testing::Test {
 
   std::vector<Pixel> draw() {
     engine.render();
-    std::vector<Pixel> shot;
-    for (int y = 0; y < 160; ++y)
-      for (int x = 0; x < 160; ++x) shot.push_back(target.pixel(x, y));
-    return shot;
+    return target.pixels();
   }
 
   eng::Engine engine;

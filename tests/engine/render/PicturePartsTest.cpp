@@ -73,10 +73,7 @@ class PartsDrawing : public ::testing::Test {
 
   std::vector<eng::Pixel> draw() {
     engine.render();
-    std::vector<eng::Pixel> shot;
-    for (int y = 0; y < target.height(); ++y)
-      for (int x = 0; x < target.width(); ++x) shot.push_back(target.pixel(x, y));
-    return shot;
+    return target.pixels();
   }
 
   eng::Engine engine;

@@ -49,10 +49,7 @@ class Cover : public ::testing::Test {
   }
   std::vector<Pixel> draw() {
     engine.render();
-    std::vector<Pixel> shot;
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 200; ++x) shot.push_back(target.pixel(x, y));
-    return shot;
+    return target.pixels();
   }
 
   eng::Engine engine;
