@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiKinds.h"
 
 namespace eng {
 
@@ -15,13 +16,15 @@ void Button::ClickEvent::invoke() const {
 bool Button::isInteractable() const {
   if (!interactable) return false;
   for (const GameObject* o = &gameObject(); o; o = o->parent())
-    for (const CanvasGroup* g : o->getComponents<CanvasGroup>())
-      if (!g->interactable) return false;
+    for (const auto& c : o->components())
+      if ((uiKinds(*c) & ui_kind::Group) && c->lifetime().alive() &&
+          !static_cast<const CanvasGroup*>(c.get())->interactable)
+        return false;
   return true;
 }
 
 void Button::refreshTint() {
-  Graphic* g = targetGraphic ? targetGraphic : gameObject().getComponent<Graphic>();
+  Graphic* g = targetGraphic ? targetGraphic : static_cast<Graphic*>(firstOfKind(gameObject(), ui_kind::Graphic));
   if (!g) return;
   if (!isInteractable()) g->setTint(disabledColor);
   else g->setTint(pressed_ && inside_ ? pressedColor : normalColor);

@@ -10,6 +10,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKinds.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/RenderBatch.h"
 
@@ -38,20 +39,24 @@ void UiSystem::walk(GameObject& o, const Placement& parent, float alpha, bool bl
   if (!o.activeInHierarchy()) return;
   Placement here = parent;
   if (!root)
-    if (const auto* rt = o.getComponent<RectTransform>()) here = rt->place(parent);
+    if (const auto* rt = static_cast<const RectTransform*>(firstOfKind(o, ui_kind::Rect))) here = rt->place(parent);
   const std::size_t index = nodes_.size();
+  bool focusParts = false;
   for (const auto& c : o.components()) {
     if (!c->lifetime().alive() || !c->enabled()) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+    const std::uint8_t kinds = uiKinds(*c);
+    focusParts = focusParts || (kinds & (ui_kind::Scope | ui_kind::Button));
+    if (kinds & ui_kind::Group) {
+      const auto* g = static_cast<const CanvasGroup*>(c.get());
       alpha *= g->alpha;
       blocks = blocks && g->blocksRaycasts;
-    } else if (auto* gr = dynamic_cast<Graphic*>(c.get())) {
-      graphics_.emplace_back(gr, index);
-    } else if (auto* b = dynamic_cast<Button*>(c.get())) {
-      b->refreshTint();
+    } else if (kinds & ui_kind::Graphic) {
+      graphics_.emplace_back(static_cast<Graphic*>(c.get()), index);
+    } else if (kinds & ui_kind::Button) {
+      static_cast<Button*>(c.get())->refreshTint();
     }
   }
-  nodes_.push_back({&o, here, alpha, blocks, depth});
+  nodes_.push_back({&o, here, alpha, blocks, depth, focusParts});
   for (GameObject* child : o.children()) walk(*child, here, alpha, blocks, depth + 1, nullptr);
 }
 
@@ -82,12 +87,17 @@ void UiSystem::updateFocus() {
     e.depth = n.depth;
     e.screenRect = n.placement.screenRect();
     e.scale = n.placement.scale.x < 0 ? -n.placement.scale.x : n.placement.scale.x;
-    for (const auto& c : n.object->components()) {
-      if (!c->lifetime().alive() || !c->enabled()) continue;
-      if (auto* s = dynamic_cast<FocusScope*>(c.get())) e.scope = s;
-      else if (auto* b = dynamic_cast<Button*>(c.get()); b && n.alpha > 0 && n.blocks && b->isInteractable())
-        e.button = b;
-    }
+    if (n.focusParts)
+      for (const auto& c : n.object->components()) {
+        if (!c->lifetime().alive() || !c->enabled()) continue;
+        const std::uint8_t kinds = uiKinds(*c);
+        if (kinds & ui_kind::Scope) {
+          e.scope = static_cast<FocusScope*>(c.get());
+        } else if (kinds & ui_kind::Button) {
+          auto* b = static_cast<Button*>(c.get());
+          if (n.alpha > 0 && n.blocks && b->isInteractable()) e.button = b;
+        }
+      }
     entries.push_back(e);
   }
   focus_.update(engine_.input(), entries);

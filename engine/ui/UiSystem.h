@@ -38,6 +38,7 @@ class UiSystem : public Subsystem, public Overlay {
     float alpha;   ///< product of the CanvasGroup alphas above
     bool blocks;   ///< every CanvasGroup above blocks the pointer
     int depth;     ///< 0 for a root canvas
+    bool focusParts;  ///< a live FocusScope or Button on the object
   };
   /// Lays out every live canvas now.
   void layout();

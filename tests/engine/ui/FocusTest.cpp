@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -159,6 +160,40 @@ TEST_F(Focus, OnlyUsableButtonsTakeFocusAndAScopeWithoutOneSubmits) {
   tap({Key::Enter});
   EXPECT_EQ(submits, 1);
   EXPECT_EQ(clicks, (std::vector<std::string>{"Restart"}));
+}
+
+// Controls of classes made from the toolkit's own play the same part: a
+// scope, a button and a group are known by what they derive from.
+class MenuScope : public eng::FocusScope {};
+class MenuButton : public eng::Button {};
+class MenuGroup : public eng::CanvasGroup {};
+
+TEST_F(Focus, DerivedScopesButtonsAndGroupsActAsTheirKinds) {
+  auto& s = engine.createObject("Menu", canvasObj);
+  s.addComponent<eng::RectTransform>().setAnchors({0, 0}, {1, 1});
+  int backs = 0;
+  s.addComponent<MenuScope>().onBack = [&] { ++backs; };
+  auto& locked = engine.createObject("Locked", &s);
+  locked.addComponent<eng::RectTransform>().setAnchors({0, 0}, {1, 1});
+  auto& group = locked.addComponent<MenuGroup>();
+  button(locked, "Behind", 100, 100);
+  auto& o = engine.createObject("Play", &s);
+  auto& rt = o.addComponent<eng::RectTransform>();
+  rt.setAnchors({0, 1}, {0, 1});
+  rt.sizeDelta = {100, 60};
+  o.addComponent<eng::Image>();
+  o.addComponent<MenuButton>().onClick.addListener([this] { clicks.push_back("Play"); });
+  group.interactable = false;
+  runner.run(1);
+  EXPECT_EQ(focusedName(), "Play");
+  tap({Key::Enter});
+  tap({Key::Escape});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
+  EXPECT_EQ(backs, 1);
+  group.interactable = true;
+  o.setActive(false);
+  runner.run(1);
+  EXPECT_EQ(focusedName(), "Behind");
 }
 
 TEST_F(Focus, WithoutAScopeKeysPressNothing) {
