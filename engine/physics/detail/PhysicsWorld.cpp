@@ -318,13 +318,14 @@ void PhysicsWorld::stopTracking(Collider2D& c) {
   ColliderState& s = state(c);
   s.tracked = false;
   s.dirty = true;
-  std::vector<TriggerPair> ended;
-  tracker_.remove(s, &ended);
+  // One list kept for every removal: taking a crowd out allocates nothing per collider.
+  ended_.clear();
+  tracker_.remove(s, &ended_);
   if (s.moved) std::erase(moved_, &s);
   s.moved = s.enlarged = false;
   destroyFixture(c);
   if (unloading_) return;
-  for (const TriggerPair& p : ended) {
+  for (const TriggerPair& p : ended_) {
     const auto index = static_cast<std::uint32_t>(pendingExits_.size());
     p.a->pendingExits.push_back(index);
     p.b->pendingExits.push_back(index);

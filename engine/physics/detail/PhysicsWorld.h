@@ -158,6 +158,7 @@ class PhysicsWorld {
   const Rigidbody2D* writingBack_ = nullptr;  ///< the body whose pose is being written to its object
   std::vector<ColliderState*> moved_;    ///< colliders whose world box changed this step
   std::vector<ContactEvent> pendingExits_;  ///< from colliders taken out between steps
+  std::vector<TriggerPair> ended_;          ///< scratch: the pairs a collider leaving tracking ended
   std::uint32_t nextSerial_ = 1;
   std::uint32_t layerMatrix_[32];
   std::unordered_set<std::uint64_t> ignored_;

@@ -54,9 +54,9 @@ void TriggerTracker::update(ColliderState& c, Vec2 displacement) {
 }
 
 const TriggerPair* TriggerTracker::touching(std::uint64_t key) const {
-  const auto it = byKey_.find(key);
-  if (it == byKey_.end() || !pool_[it->second].touching) return nullptr;
-  return &pool_[it->second].pair;
+  const std::uint32_t* index = byKey_.find(key);
+  if (!index || !pool_[*index].touching) return nullptr;
+  return &pool_[*index].pair;
 }
 
 void TriggerTracker::addCandidate(std::uint64_t key, ColliderState& older, ColliderState& newer) {
@@ -68,6 +68,10 @@ void TriggerTracker::addCandidate(std::uint64_t key, ColliderState& older, Colli
     index = static_cast<std::uint32_t>(pool_.size());
     pool_.emplace_back();
   }
+  // A collider's first candidate makes room for a few: coins in a row have
+  // two to four each, and growing one by one would allocate three times.
+  if (older.candidates.capacity() == 0) older.candidates.reserve(4);
+  if (newer.candidates.capacity() == 0) newer.candidates.reserve(4);
   Candidate& k = pool_[index];
   k = Candidate{};
   k.pair = {key, &older, &newer};

@@ -11,7 +11,6 @@
 // by the pairs that begin or end. Stays are asked for only of the touching
 // pairs with a side whose object may hear them, kept in a list of their own.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <box2d/b2_dynamic_tree.h>
@@ -20,6 +19,7 @@
 
 #include "engine/physics/detail/BoxGeometry.h"
 #include "engine/physics/detail/ColliderState.h"
+#include "engine/physics/detail/PairIndex.h"
 
 namespace eng::detail {
 
@@ -107,7 +107,7 @@ class TriggerTracker {
   b2DynamicTree tree_;
   std::vector<Candidate> pool_;
   std::vector<std::uint32_t> freeSlots_;
-  std::unordered_map<std::uint64_t, std::uint32_t> byKey_;
+  PairIndex byKey_;
   std::vector<std::uint32_t> stayWatched_;  ///< touching pairs whose stays may be heard (pool indices)
   bool staysUnsorted_ = false;
   std::size_t touchingCount_ = 0;
