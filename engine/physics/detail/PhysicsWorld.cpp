@@ -266,7 +266,9 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
   // other side only, as a collider gone is no longer heard of on its own object.
   // Each collider knows which waiting exits are its own, so a mass removal
   // does not search the whole list for every collider.
-  std::vector<ContactEvent> now;
+  // The list is borrowed, so a removal from inside a hook below gets its own.
+  std::vector<ContactEvent> now = std::move(exitsNow_);
+  now.clear();
   for (std::uint32_t i : s.pendingExits) {
     ContactEvent& e = pendingExits_[i];
     if (!e.toA && !e.toB) continue;  // already sent by the other side's removal
@@ -279,6 +281,8 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
   s.pendingExits.clear();
   if (!unloading_)
     for (const ContactEvent& e : now) deliver(e);
+  now.clear();
+  exitsNow_ = std::move(now);
   destroyFixture(c);
   if (s.owner) std::erase(state(*s.owner).colliders, &c);
   s.owner = nullptr;
@@ -327,6 +331,8 @@ void PhysicsWorld::stopTracking(Collider2D& c) {
   if (unloading_) return;
   for (const TriggerPair& p : ended_) {
     const auto index = static_cast<std::uint32_t>(pendingExits_.size());
+    for (ColliderState* side : {p.a, p.b})
+      if (side->pendingExits.capacity() == 0) side->pendingExits.reserve(4);
     p.a->pendingExits.push_back(index);
     p.b->pendingExits.push_back(index);
     pendingExits_.push_back(contactEvent(ContactKind::TriggerExit, p.key, p.a->self, p.b->self));

@@ -159,6 +159,7 @@ class PhysicsWorld {
   std::vector<ColliderState*> moved_;    ///< colliders whose world box changed this step
   std::vector<ContactEvent> pendingExits_;  ///< from colliders taken out between steps
   std::vector<TriggerPair> ended_;          ///< scratch: the pairs a collider leaving tracking ended
+  std::vector<ContactEvent> exitsNow_;      ///< scratch: a removed collider's exits sent at once
   std::uint32_t nextSerial_ = 1;
   std::uint32_t layerMatrix_[32];
   std::unordered_set<std::uint64_t> ignored_;
