@@ -620,8 +620,13 @@ void Engine::destroyComponentNow(Component& c) {
 void Engine::destroyNow(GameObject& obj) {
   if (obj.pendingFree_) return;
   std::vector<GameObject*> subtree;
-  collectSubtree(obj, subtree);
-  for (GameObject* o : subtree) o->pendingDestroy_ = true;
+  // Parents before children, each marked on the way.
+  auto collect = [&subtree](auto& self, GameObject& o) -> void {
+    o.pendingDestroy_ = true;
+    subtree.push_back(&o);
+    for (GameObject* c : o.children_) self(self, *c);
+  };
+  collect(collect, obj);
   // Hooks first, while the whole subtree still exists: every onDisable,
   // then every onDestroy, parents before children.
   for (GameObject* o : subtree)

@@ -139,10 +139,14 @@ class GameObject {
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
   /// Some behaviour here may handle trigger stays (none has shown it does not).
   bool hasStayListeners() const { return stayListeners_ > 0; }
+  /// Physics bodies attached here (kept by the body itself), so a walk up
+  /// the parent chain for the nearest body looks at objects holding one only.
+  std::uint32_t bodyCount() const { return bodyCount_; }
 
  private:
   friend class Engine;
   friend class Behaviour;
+  friend class Rigidbody2D;
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -184,6 +188,7 @@ class GameObject {
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
   std::uint32_t transformVersion_ = 0;
+  std::uint32_t bodyCount_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Behaviour*> behaviours_;
   std::uint32_t stayListeners_ = 0;

@@ -17,11 +17,15 @@ Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 Rigidbody2D::Rigidbody2D() : state_(std::make_unique<detail::BodyState>()) { watchObject(); }
 
 Rigidbody2D::~Rigidbody2D() {
-  if (world_) world_->removeBody(*this);
+  if (world_) {
+    --gameObject().bodyCount_;
+    world_->removeBody(*this);
+  }
 }
 
 void Rigidbody2D::onAttached() {
   world_ = &engine().system<Physics2D>().world();
+  ++gameObject().bodyCount_;
   world_->addBody(*this);
 }
 
@@ -34,7 +38,9 @@ void Rigidbody2D::onObjectChanged(ObjectChange change) {
 }
 
 void Rigidbody2D::onRemoved() {
-  if (world_) world_->removeBody(*this);
+  if (!world_) return;
+  --gameObject().bodyCount_;
+  world_->removeBody(*this);
   world_ = nullptr;
 }
 

@@ -44,23 +44,25 @@ void tell(const ContactEvent& e, bool toA) {
   Collider2D* self = selfH.get();
   Collider2D* other = otherH.get();
   if (!present(self, mustBeTracked) || !present(other, mustBeTracked)) return;
-  Handle<GameObject> object(self->gameObject());
   Collision2D collision;
   if (e.kind == ContactKind::CollisionEnter) collision = collisionFor(e, *self, *other, toA);
   const Behaviour::ContactHook hook = hookFor(e.kind);
-  for (std::size_t i = 0; object && i < object->behaviours().size(); ++i) {
+  // A live collider's object is still there (its components die before it
+  // does), so the collider's handle alone guards the object between hooks.
+  GameObject* object = &self->gameObject();
+  for (std::size_t i = 0; i < object->behaviours().size(); ++i) {
     Behaviour* b = object->behaviours()[i];
     if (b->ignoresContact(hook) || !b->lifetime().alive() || !b->isActiveAndEnabled()) continue;
-    // The hooks before may have destroyed or disabled either collider.
-    self = selfH.get();
-    other = otherH.get();
-    if (!present(self, mustBeTracked) || !present(other, mustBeTracked)) return;
     switch (e.kind) {
       case ContactKind::TriggerEnter: b->onTriggerEnter(*other); break;
       case ContactKind::TriggerStay: b->onTriggerStay(*other); break;
       case ContactKind::TriggerExit: b->onTriggerExit(*other); break;
       case ContactKind::CollisionEnter: b->onCollisionEnter(collision); break;
     }
+    // The hook may have destroyed or disabled either collider.
+    self = selfH.get();
+    other = otherH.get();
+    if (!present(self, mustBeTracked) || !present(other, mustBeTracked)) return;
   }
 }
 

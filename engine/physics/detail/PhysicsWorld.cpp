@@ -676,7 +676,10 @@ void PhysicsWorld::syncBody(Rigidbody2D& rb, float dt, double stepEnd) {
 void PhysicsWorld::resolveOwner(Collider2D& c) {
   ColliderState& s = state(c);
   s.resolve = false;
-  Rigidbody2D* owner = c.gameObject().getComponentInParent<Rigidbody2D>();
+  Rigidbody2D* owner = nullptr;
+  // Only objects that hold a body are asked for it by type.
+  for (GameObject* g = &c.gameObject(); g && !owner; g = g->parent())
+    if (g->bodyCount() > 0) owner = g->getComponent<Rigidbody2D>();
   if (owner == s.owner) return;
   destroyFixture(c);
   if (s.owner) std::erase(state(*s.owner).colliders, &c);
