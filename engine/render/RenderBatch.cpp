@@ -116,6 +116,12 @@ void RenderBatch::addPiece(const Vertex q[4], const Rect& piece) {
 }
 
 void RenderBatch::addUnhidden(int base, const std::vector<int>& meshIndices) {
+  // A textured quad cut into pieces would show their edges on a device
+  // that scales each piece on its own: it is drawn whole there.
+  if (texture_ && !device_.seamlessPieces()) {
+    for (int i : meshIndices) indices_.push_back(base + i);
+    return;
+  }
   std::size_t k = 0;
   // SpriteMesh quads: four corners in order round the quad, drawn as the
   // triangles (0, 1, 3) and (1, 2, 3).

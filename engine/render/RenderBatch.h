@@ -69,7 +69,8 @@ class RenderBatch {
   /// Screen rectangles that later drawing covers with opaque pixels: the
   /// parts of upright quads added from now on that fall inside them are
   /// left out (the rest of each quad is drawn, its texture mapped as
-  /// before). The rectangles must outlive their use; (nullptr, 0) ends it.
+  /// before; on a device without seamless pieces only untextured quads are
+  /// cut). The rectangles must outlive their use; (nullptr, 0) ends it.
   void setHidden(const Rect* rects, std::size_t count) {
     hidden_ = rects;
     hiddenCount_ = count;

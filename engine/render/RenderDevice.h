@@ -5,6 +5,12 @@
 // the token dies and textures forget their stale device copies instead of
 // freeing them twice. A device made with no SDL renderer draws nothing
 // but still counts batches (to measure the engine's own drawing cost).
+//
+// Not every device draws a textured rectangle cut into pieces exactly as
+// the whole: SDL's software renderer scales each upright rectangle on its
+// own from its own rounded edges, so at a scale that is not whole the
+// pieces show one- or two-pixel jogs where they meet. Drawing asks
+// `seamlessPieces` before it cuts a picture up.
 #include <memory>
 
 struct SDL_Renderer;
@@ -21,10 +27,16 @@ class RenderDevice {
   std::weak_ptr<char> token() const { return alive_; }
   /// Output size in pixels.
   void outputSize(int& w, int& h) const;
+  /// Whether a textured rectangle drawn as pieces shows the same pixels as
+  /// drawn whole: false for SDL's software renderer. A device with no SDL
+  /// renderer answers as a GPU window would, so what it counts is what
+  /// such a window fills.
+  bool seamlessPieces() const;
 
  private:
   SDL_Renderer* sdl_;
   std::shared_ptr<char> alive_;
+  mutable signed char seamless_ = -1;  ///< -1: not asked yet
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PictureParts.h"
 #include "engine/render/RenderBatch.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -73,7 +74,8 @@ void SpriteRenderer::draw(RenderBatch& batch, const CameraView& view) {
 
   if (!view.overlaps(bounds())) return;
 
-  if (drawMode == DrawMode::Parts && !turned && drawParts(batch, view, r)) return;
+  // A device that would show the parts' edges gets the picture whole.
+  if (drawMode == DrawMode::Parts && !turned && batch.device().seamlessPieces() && drawParts(batch, view, r)) return;
   SpriteMesh& mesh = scratchMesh();
   if (drawMode == DrawMode::Sliced) buildSliced(mesh, *sprite, r, 1.f / sprite->pixelsPerUnit, flipX, flipY);
   else buildSimple(mesh, sprite, r, flipX, flipY);

@@ -42,6 +42,9 @@ class Occlusion : public ::testing::Test {
     engine.render();
     return target.pixels();
   }
+  /// What the frame fills on a window's device (the software target draws
+  /// cut pictures whole).
+  eng::RenderStats counted() { return renderer.countFrame({160, 160}); }
 
   eng::Engine engine;
   eng::OffscreenTarget target{160, 160};
@@ -57,13 +60,13 @@ TEST_F(Occlusion, AnOpaquePictureInFrontHidesThePartOfThePictureBehindIt) {
   front.gameObject().setLocalPosition({0, -2.5f, 0});
   front.drawMode = eng::SpriteRenderer::DrawMode::Parts;
   const std::vector<Pixel> whole = draw();
-  EXPECT_NEAR(renderer.stats().overdraw, 1.5, 0.01);
+  EXPECT_NEAR(counted().overdraw, 1.5, 0.01);
   front.occludes = true;
   EXPECT_EQ(draw(), whole);
-  EXPECT_NEAR(renderer.stats().overdraw, 1.0, 0.01);
+  EXPECT_NEAR(counted().overdraw, 1.0, 0.01);
   front.setColor({1, 1, 1, 0.5f});  // see-through now: hides nothing
   draw();
-  EXPECT_NEAR(renderer.stats().overdraw, 1.5, 0.01);
+  EXPECT_NEAR(counted().overdraw, 1.5, 0.01);
 }
 
 TEST_F(Occlusion, RowsOfOpaqueTilesHideWhatIsBehindThemAndSeeThroughTilesDoNot) {
@@ -87,11 +90,11 @@ TEST_F(Occlusion, RowsOfOpaqueTilesHideWhatIsBehindThemAndSeeThroughTilesDoNot) 
             [](const auto& a, const auto& b) { return a.column < b.column; });
   tiles.occludes = false;
   const std::vector<Pixel> whole = draw();
-  EXPECT_NEAR(renderer.stats().overdraw, 1.2, 0.01);
+  EXPECT_NEAR(counted().overdraw, 1.2, 0.01);
   tiles.occludes = true;
   EXPECT_EQ(draw(), whole);
   // Fifteen of the twenty tiles are opaque: 15 tiles of the picture are not drawn.
-  EXPECT_NEAR(renderer.stats().overdraw, 1.2 - 0.15, 0.01);
+  EXPECT_NEAR(counted().overdraw, 1.2 - 0.15, 0.01);
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ class PartsDrawing : public ::testing::Test {
     engine.render();
     return target.pixels();
   }
+  /// What the frame fills on a window's device (the software target draws
+  /// the picture whole).
+  double counted() { return renderer.countFrame({96, 72}).overdraw; }
 
   eng::Engine engine;
   eng::OffscreenTarget target{96, 72};
@@ -86,14 +89,14 @@ class PartsDrawing : public ::testing::Test {
 
 TEST_F(PartsDrawing, ThePartsShowTheSamePixelsAsTheWholePictureAndFillLess) {
   const std::vector<eng::Pixel> whole = draw();
-  const double wholeFill = renderer.stats().overdraw;
+  const double wholeFill = counted();
   look->drawMode = eng::SpriteRenderer::DrawMode::Parts;
   EXPECT_EQ(draw(), whole);
-  const double partsFill = renderer.stats().overdraw;
+  const double partsFill = counted();
   EXPECT_NEAR(partsFill, wholeFill * 40 / 48, 0.02);  // the 8 clear rows are not filled
   look->clearBehind = true;                           // the sky is the clear colour
   EXPECT_EQ(draw(), whole);
-  EXPECT_NEAR(renderer.stats().overdraw, wholeFill * 24 / 48, 0.02);
+  EXPECT_NEAR(counted(), wholeFill * 24 / 48, 0.02);
 }
 
 TEST_F(PartsDrawing, OnlyTheClearColourIsLeftToTheClear) {
@@ -102,7 +105,59 @@ TEST_F(PartsDrawing, OnlyTheClearColourIsLeftToTheClear) {
   cam->backgroundColor = eng::Color::black();  // not the sky: the sky is drawn
   const std::vector<eng::Pixel> shot = draw();
   EXPECT_EQ(shot[static_cast<std::size_t>(5 * 96 + 40)], (eng::Pixel{0x5c, 0xc4, 0xf2, 255}));
-  EXPECT_NEAR(renderer.stats().overdraw, 40.0 / 48, 0.02);
+  EXPECT_NEAR(counted(), 40.0 / 48, 0.02);
 }
+
+// A wall of 16x16 bricks (8-pixel cells: inside a brick flat, along the
+// mortar opaque), each brick's face shaded, so flat and opaque parts meet
+// along every cell edge.
+std::vector<std::uint32_t> bricks(int w, int h) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int shifted = x + (y / 16 % 2) * 8;
+      const bool mortar = y % 16 == 15 || shifted % 16 == 15;
+      const std::uint32_t face = (shifted / 16 + y / 16) % 3 == 0 ? 0x8a8f99ffu : 0x767b86ffu;
+      px[static_cast<std::size_t>(y * w + x)] = mortar ? 0x3c3f47ffu : face;
+    }
+  return px;
+}
+
+struct SeamCase {
+  int width, height;  ///< the output; the wall fills its height
+};
+
+class PartsOnSoftware : public ::testing::TestWithParam<SeamCase> {};
+
+TEST_P(PartsOnSoftware, AScaledWallShowsExactlyThePixelsOfTheWholePictureAndTheCountStaysThePartsOne) {
+  const SeamCase c = GetParam();
+  eng::Engine engine;
+  eng::OffscreenTarget target{c.width, c.height};
+  eng::Renderer& renderer = engine.system<eng::Renderer>();
+  renderer.setDevice(&target.device());
+  auto& cam = engine.createObject("Camera").addComponent<eng::Camera>();
+  cam.orthographicSize = 24;  // 48 units tall: one picture pixel per unit
+  cam.backgroundColor = eng::Color::black();
+  eng::Sprite wall = eng::Sprite::whole("wall", eng::Texture::fromPixels(128, 48, bricks(128, 48)), 1);
+  auto& look = engine.createObject("Wall").addComponent<eng::SpriteRenderer>(&wall);
+  ASSERT_GT(eng::partsOf(wall).parts.size(), 2u);
+
+  engine.render();
+  const std::vector<eng::Pixel> whole = target.pixels();
+  const double wholeFill = renderer.countFrame({static_cast<float>(c.width), static_cast<float>(c.height)}).overdraw;
+  look.drawMode = eng::SpriteRenderer::DrawMode::Parts;
+  look.clearBehind = true;
+  cam.backgroundColor = eng::Color::rgba8(0x8a, 0x8f, 0x99);  // the lighter faces are left to the clear
+  engine.render();
+  EXPECT_EQ(target.pixels(), whole);
+  // A window's device draws the parts: the lighter faces are not filled.
+  EXPECT_LT(renderer.countFrame({static_cast<float>(c.width), static_cast<float>(c.height)}).overdraw,
+            wholeFill * 0.95);
+  renderer.setDevice(nullptr);
+}
+
+// Scales of 1.5, 1.7 and 15 over 8 (a phone's 1280x720 over a 384-pixel-tall view).
+INSTANTIATE_TEST_SUITE_P(Scales, PartsOnSoftware,
+                         ::testing::Values(SeamCase{96, 72}, SeamCase{120, 82}, SeamCase{160, 90}));
 
 }  // namespace

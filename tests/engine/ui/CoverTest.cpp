@@ -51,6 +51,9 @@ class Cover : public ::testing::Test {
     engine.render();
     return target.pixels();
   }
+  /// What the frame fills on a window's device (the software target draws
+  /// cut pictures whole).
+  eng::RenderStats counted() { return renderer.countFrame({200, 200}); }
 
   eng::Engine engine;
   eng::OffscreenTarget target{200, 200};
@@ -65,11 +68,11 @@ TEST_F(Cover, WhatAnOpaquePanelHidesIsNotFilledAndThePictureIsTheSame) {
   // at 8 bits), so it hides nothing: 1 + 1 + 0.25.
   panel->setColor({0, 0, 1, 0.999f});
   const std::vector<Pixel> full = draw();
-  EXPECT_NEAR(renderer.stats().overdraw, 2.25, 0.01);
+  EXPECT_NEAR(counted().overdraw, 2.25, 0.01);
   // Opaque: the world and the shade leave out its 100x100 pixels.
   panel->setColor({0, 0, 1, 1});
   const std::vector<Pixel> covered = draw();
-  EXPECT_NEAR(renderer.stats().overdraw, 0.75 + 0.75 + 0.25, 0.01);
+  EXPECT_NEAR(counted().overdraw, 0.75 + 0.75 + 0.25, 0.01);
   EXPECT_EQ(covered[100 * 200 + 100], (Pixel{0, 0, 255, 255}));
   EXPECT_NEAR(covered[10 * 200 + 10].r, 128, 2);  // the shaded world around it
   EXPECT_EQ(covered, full);
@@ -78,18 +81,18 @@ TEST_F(Cover, WhatAnOpaquePanelHidesIsNotFilledAndThePictureIsTheSame) {
 TEST_F(Cover, AFullScreenOpaqueElementHidesTheWholeWorld) {
   panel->gameObject().getComponent<eng::RectTransform>()->sizeDelta = {200, 200};
   draw();
-  EXPECT_NEAR(renderer.stats().overdraw, 1.0, 0.01);
-  EXPECT_EQ(renderer.stats().triangles, 2);  // the panel's own: no world, no shade
+  EXPECT_NEAR(counted().overdraw, 1.0, 0.01);
+  EXPECT_EQ(counted().triangles, 2);  // the panel's own: no world, no shade
 }
 
 TEST_F(Cover, ASeeThroughOrSmallElementHidesNothing) {
   panel->setColor({0, 0, 1, 0.5f});
   draw();
-  EXPECT_NEAR(renderer.stats().overdraw, 2.25, 0.01);
+  EXPECT_NEAR(counted().overdraw, 2.25, 0.01);
   panel->setColor({0, 0, 1, 1});
   panel->gameObject().getComponent<eng::RectTransform>()->sizeDelta = {20, 20};  // too small to be worth it
   draw();
-  EXPECT_NEAR(renderer.stats().overdraw, 2.01, 0.01);
+  EXPECT_NEAR(counted().overdraw, 2.01, 0.01);
 }
 
 }  // namespace
