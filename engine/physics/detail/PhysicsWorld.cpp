@@ -709,8 +709,9 @@ void PhysicsWorld::syncColliders() {
   syncing_.swap(changed_);
   std::erase(syncing_, nullptr);
   // In creation order, as Box2D's fixtures and reports follow the order they are made in.
-  std::sort(syncing_.begin(), syncing_.end(),
-            [](const Collider2D* x, const Collider2D* y) { return state(*x).serial < state(*y).serial; });
+  // They are mostly queued in that order already; then one pass tells.
+  const auto older = [](const Collider2D* x, const Collider2D* y) { return state(*x).serial < state(*y).serial; };
+  if (!std::is_sorted(syncing_.begin(), syncing_.end(), older)) std::sort(syncing_.begin(), syncing_.end(), older);
   for (Collider2D* c : syncing_) state(*c).queued = false;
   for (Collider2D* c : syncing_) {
     ColliderState& s = state(*c);

@@ -135,8 +135,10 @@ void TriggerTracker::unwatchStay(std::uint32_t index) {
 void TriggerTracker::sortStays() {
   if (!staysUnsorted_) return;
   staysUnsorted_ = false;
-  std::sort(stayWatched_.begin(), stayWatched_.end(),
-            [&](std::uint32_t x, std::uint32_t y) { return pool_[x].pair.key < pool_[y].pair.key; });
+  const auto byKey = [&](std::uint32_t x, std::uint32_t y) { return pool_[x].pair.key < pool_[y].pair.key; };
+  // Pairs mostly come in key order already (a crowd built in a row); then one pass tells.
+  if (std::is_sorted(stayWatched_.begin(), stayWatched_.end(), byKey)) return;
+  std::sort(stayWatched_.begin(), stayWatched_.end(), byKey);
   for (std::uint32_t i = 0; i < stayWatched_.size(); ++i) pool_[stayWatched_[i]].stayPos = i;
 }
 
@@ -209,8 +211,8 @@ void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChang
       }
     }
   }
-  std::sort(out.entered.begin(), out.entered.end());
-  std::sort(out.exited.begin(), out.exited.end());
+  for (std::vector<TriggerPair>* list : {&out.entered, &out.exited})
+    if (!std::is_sorted(list->begin(), list->end())) std::sort(list->begin(), list->end());
 }
 
 }  // namespace eng::detail
