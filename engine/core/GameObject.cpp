@@ -134,6 +134,9 @@ Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
 void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  // Room for a few from the first: most objects get two or three, and each
+  // growth would be an allocation more per object.
+  if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(std::move(component));
   if (c.watchesObject_) markWatched();
   engine_.attached(*this, c);
