@@ -17,6 +17,9 @@ Quat Quat::fromEuler(float xDeg, float yDeg, float zDeg) {
 }
 
 Quat Quat::operator*(const Quat& o) const {
+  // Most objects are not turned: a product with no turn is the other side as it is.
+  if (x == 0 && y == 0 && z == 0 && w == 1) return o;
+  if (o.x == 0 && o.y == 0 && o.z == 0 && o.w == 1) return *this;
   return {w * o.x + x * o.w + y * o.z - z * o.y,
           w * o.y - x * o.z + y * o.w + z * o.x,
           w * o.z + x * o.y - y * o.x + z * o.w,
@@ -24,6 +27,7 @@ Quat Quat::operator*(const Quat& o) const {
 }
 
 Vec3 Quat::rotate(Vec3 v) const {
+  if (x == 0 && y == 0 && z == 0) return v;  // no turn (most objects)
   // v' = v + 2w(q x v) + 2 q x (q x v)
   const Vec3 q{x, y, z};
   auto cross = [](Vec3 a, Vec3 b) {
