@@ -1,19 +1,12 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <mutex>
 
+#include "engine/net/detail/CurlLibrary.h"
+
 namespace eng {
 namespace {
-
-// libcurl's global set-up is not thread-safe: it runs once, from the first
-// thread that asks (the main thread, before any worker starts).
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
   std::string* body;
@@ -49,7 +42,6 @@ bool IsHttpUrl(const std::string& url) {
 }
 
 HttpResponse PerformHttp(const HttpRequest& request, const std::atomic<bool>* cancel) {
-  initCurlOnce();
   HttpResponse response;
   const auto begin = std::chrono::steady_clock::now();
   auto finish = [&](HttpResponse r) {
@@ -60,51 +52,55 @@ HttpResponse PerformHttp(const HttpRequest& request, const std::atomic<bool>* ca
     response.error = "not an http:// or https:// address";
     return finish(response);
   }
-  CURL* curl = curl_easy_init();
+  const detail::CurlLibrary& lib = detail::CurlLibrary::get();
+  if (!lib.ok()) {
+    response.error = lib.error();
+    return finish(response);
+  }
+  CURL* curl = lib.easyInit();
   if (!curl) {
     response.error = "cannot start a transfer";
     return finish(response);
   }
   Transfer transfer{&response.body, request.maxBodyBytes, false, cancel};
   const long timeoutMs = static_cast<long>(request.timeoutSeconds * 1000);
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // required on worker threads
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, request.maxRedirects);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "wobbleton/1");
+  lib.setopt(curl, CURLOPT_URL, request.url.c_str());
+  lib.setopt(curl, CURLOPT_NOSIGNAL, 1L);  // required on worker threads
+  lib.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib.setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib.setopt(curl, CURLOPT_MAXREDIRS, request.maxRedirects);
+  lib.setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 1L);
+  lib.setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 1L);
+  lib.setopt(curl, CURLOPT_WRITEFUNCTION, onData);
+  lib.setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  lib.setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+  lib.setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  lib.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib.setopt(curl, CURLOPT_USERAGENT, "wobbleton/1");
   curl_slist* headers = nullptr;
-  for (const auto& h : request.headers) headers = curl_slist_append(headers, h.c_str());
-  if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  for (const auto& h : request.headers) headers = lib.slistAppend(headers, h.c_str());
+  if (headers) lib.setopt(curl, CURLOPT_HTTPHEADER, headers);
   if (request.method == "POST") {
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    lib.setopt(curl, CURLOPT_POST, 1L);
+    lib.setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    lib.setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   }
-  const CURLcode code = curl_easy_perform(curl);
+  const CURLcode code = lib.perform(curl);
   if (code == CURLE_OK) {
     response.completed = true;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    lib.getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   } else {
     response.body.clear();
     response.error = transfer.tooBig ? "the answer is larger than " + std::to_string(request.maxBodyBytes) + " bytes"
-                                     : curl_easy_strerror(code);
+                                     : lib.strerror(code);
   }
-  if (headers) curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  if (headers) lib.slistFreeAll(headers);
+  lib.cleanup(curl);
   return finish(response);
 }
 
 HttpTask::HttpTask(HttpRequest request) {
-  initCurlOnce();
   worker_ = std::thread([this, r = std::move(request)] {
     HttpResponse result = PerformHttp(r, &cancel_);
     {

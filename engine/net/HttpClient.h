@@ -8,6 +8,8 @@
 // a cap on the body's size, a few redirects at most, and only http:// and
 // https:// addresses (a redirect to any other scheme is refused).
 // Destroying a task cancels its request and joins the worker at once.
+// libcurl is opened by the first request (detail/CurlLibrary.h); without
+// it every request fails with an error naming the library.
 #include <atomic>
 #include <cstddef>
 #include <memory>
