@@ -18,28 +18,32 @@
 // everything (the menu's sound switch); a source's volume scales its own
 // channels only, so muting the music leaves effects audible.
 //
-// A streamed clip (music, see AudioClip.h) plays on the mixer's one music
-// stream, decoded from its file as it sounds, and loops there without a
-// gap too. The stream belongs to one source at a time: the source that
+// The mixer is our own (detail/Mixer.h) on SDL's audio callback; music
+// is decoded with libvorbisfile. A streamed clip (music, see AudioClip.h)
+// plays on the mixer's one music stream, decoded from its file as it
+// sounds, and loops there without a gap too. The stream belongs to one source at a time: the source that
 // holds it switches pieces on it freely, and a streamed clip another
 // source plays while it is taken (a boss's growl under the boss music) is
 // decoded into samples and mixed on a channel like any other sound.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Subsystem.h"
 
-struct _Mix_Music;
-
 namespace eng {
 
+namespace detail {
+class Mixer;
+}
 class AudioClip;
 class AudioSource;
 class Engine;
 
 class Audio : public Subsystem {
  public:
-  explicit Audio(Engine& engine) : engine_(engine) {}
+  explicit Audio(Engine& engine);
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
   ~Audio() override;
@@ -61,6 +65,15 @@ class Audio : public Subsystem {
   int channelsPlaying() const;
   /// The music stream is playing a clip now.
   bool streaming() const;
+  /// Sounds playing on channels now (the music stream not counted).
+  int channelsMixing() const;
+  /// The gain the music stream plays at now (listener × source × scale).
+  float streamGain() const;
+
+  /// Hands each buffer of mixed output, as it goes to the device, to `tap`
+  /// on the audio thread (for tests and diagnostics; mono 16-bit samples).
+  /// Does nothing without a device; an empty function removes the tap.
+  void setOutputTap(std::function<void(const std::int16_t* samples, int count)> tap);
 
   void lateFrame() override;
 
@@ -75,7 +88,6 @@ class Audio : public Subsystem {
   struct Stream {
     const AudioSource* owner = nullptr;
     std::shared_ptr<const AudioClip> clip;
-    _Mix_Music* music = nullptr;
     float scale = 1;
   };
   /// What play() hands back for a sound on the music stream.
@@ -91,6 +103,7 @@ class Audio : public Subsystem {
   int freeChannel();
   void applyVolume(int channel);
   void applyStreamVolume();
+  float gainOf(const AudioSource& owner, float scale) const;
 
   Engine& engine_;
   bool deviceEnabled_ = true;
@@ -99,6 +112,7 @@ class Audio : public Subsystem {
   float listenerVolume_ = 1;
   std::vector<Channel> channels_;
   Stream stream_;
+  std::unique_ptr<detail::Mixer> mixer_;
 };
 
 }  // namespace eng

@@ -1,14 +1,21 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/OggLength.h"
+#include "engine/audio/detail/Mixer.h"
+#include "engine/audio/detail/OggStream.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 namespace {
+
+using detail::Mixer;
+using detail::Samples;
 
 float seconds(Uint32 bytes, int frequency, int channels, SDL_AudioFormat format) {
   const int bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
@@ -27,7 +34,34 @@ float wavLength(const std::string& bytes) {
   return seconds(length, spec.freq, spec.channels, spec.format);
 }
 
-bool mixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+// A WAV file's samples in the mixer's format: any rate, width and channel
+// count SDL reads, converted by SDL (channels are averaged to one).
+std::shared_ptr<const Samples> decodeWav(SDL_RWops* rw, std::string& error) {
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  // SDL's one-shot converter keeps the exact length; its stream
+  // converter holds back the last few milliseconds of a resampled clip.
+  SDL_AudioCVT cvt;
+  std::shared_ptr<Samples> out;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, Mixer::kFrequency) >= 0) {
+    std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::copy(data, data + length, work.begin());
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) == 0) {
+      const auto* first = reinterpret_cast<const std::int16_t*>(work.data());
+      out = std::make_shared<Samples>(first, first + cvt.len_cvt / 2);
+    }
+  }
+  if (!out) error = SDL_GetError();
+  SDL_FreeWAV(data);
+  return out;
+}
 
 }  // namespace
 
@@ -39,14 +73,10 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view relativePath) {
   }
   // Read once for the length; the samples come from the file when needed,
   // so a clip never played (or a run without sound) holds no audio at all.
-  double length = -1;
   const bool ogg = looksLikeOgg(*bytes);
-  if (ogg) length = oggVorbisSeconds(*bytes);
-  else length = wavLength(*bytes);
+  const double length = ogg ? oggVorbisSeconds(*bytes) : wavLength(*bytes);
   if (length < 0) {
-    // Another format SDL_mixer may read: it is held and decoded as before.
-    if (!ogg) return fromMemory(std::move(*bytes), std::string(relativePath));
-    logWarning("AudioClip: ", relativePath, " is not a whole Ogg Vorbis file");
+    logWarning("AudioClip: ", relativePath, ogg ? " is not a whole Ogg Vorbis file" : " is not a WAV or Ogg Vorbis file");
     return nullptr;
   }
   auto clip = std::shared_ptr<AudioClip>(new AudioClip({}, std::string(relativePath), static_cast<float>(length)));
@@ -56,63 +86,50 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view relativePath) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromMemory(std::string bytes, std::string name) {
-  if (looksLikeOgg(bytes)) {
-    const double length = oggVorbisSeconds(bytes);
-    if (length < 0) {
-      logWarning("AudioClip: ", name, " is not a whole Ogg Vorbis file");
-      return nullptr;
-    }
-    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(bytes), std::move(name), static_cast<float>(length)));
-    clip->streamed_ = true;
-    return clip;
+  const bool ogg = looksLikeOgg(bytes);
+  const double length = ogg ? oggVorbisSeconds(bytes) : wavLength(bytes);
+  if (length < 0) {
+    logWarning("AudioClip: ", name, ogg ? " is not a whole Ogg Vorbis file" : " is not a WAV or Ogg Vorbis file");
+    return nullptr;
   }
-  const float length = wavLength(bytes);
-  auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(bytes), std::move(name), length < 0 ? 0 : length));
-  if (length >= 0) return clip;
-  // Neither WAV nor Ogg: SDL_mixer may read it, but only with an open device.
-  if (!mixerOpen()) {
-    logWarning("AudioClip: ", clip->name(), " is not a WAV or Ogg file; its length is unknown without a device");
-    return clip;
-  }
-  return clip->chunk() ? clip : nullptr;
+  auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(bytes), std::move(name), static_cast<float>(length)));
+  clip->streamed_ = ogg;
+  return clip;
 }
 
 AudioClip::AudioClip(std::string bytes, std::string name, float length)
     : name_(std::move(name)), bytes_(std::move(bytes)), length_(length) {}
 
-AudioClip::~AudioClip() {
-  if (chunk_) Mix_FreeChunk(chunk_);
-}
+AudioClip::~AudioClip() = default;
 
 SDL_RWops* AudioClip::openBytes() const {
   if (!path_.empty()) return Assets::open(path_);
   return SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
 }
 
-Mix_Chunk* AudioClip::chunk() const {
-  if (chunk_ || decodeFailed_) return chunk_;
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return nullptr;  // no mixer yet
+std::shared_ptr<const Samples> AudioClip::samples() const {
+  if (samples_ || decodeFailed_) return samples_;
+  if (!Mixer::anyOpen()) return nullptr;  // no device: nothing is held
+  std::string error;
   SDL_RWops* rw = openBytes();
-  chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-  if (!chunk_) {
+  if (!rw) error = SDL_GetError();
+  else samples_ = streamed_ ? detail::OggStream::decodeAll(rw, error) : decodeWav(rw, error);
+  if (!samples_) {
     decodeFailed_ = true;
-    logWarning("AudioClip: cannot decode ", name_, ": ", rw ? Mix_GetError() : SDL_GetError());
+    logWarning("AudioClip: cannot decode ", name_, ": ", error);
     return nullptr;
   }
-  if (length_ == 0) length_ = seconds(chunk_->alen, frequency, channels, format);
   // The samples replace a WAV held in memory; a streamed clip keeps what it streams from.
   if (!streamed_) std::string().swap(bytes_);
-  return chunk_;
+  return samples_;
 }
 
-Mix_Music* AudioClip::openStream() const {
-  if (!streamed_ || !mixerOpen()) return nullptr;
-  SDL_RWops* rw = openBytes();
-  Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
-  if (!music) logWarning("AudioClip: cannot stream ", name_, ": ", rw ? Mix_GetError() : SDL_GetError());
-  return music;
+std::unique_ptr<detail::OggStream> AudioClip::openStream() const {
+  if (!streamed_ || !Mixer::anyOpen()) return nullptr;
+  std::string error;
+  auto stream = detail::OggStream::open(openBytes(), error);
+  if (!stream) logWarning("AudioClip: cannot stream ", name_, ": ", error);
+  return stream;
 }
 
 }  // namespace eng

@@ -6,8 +6,6 @@
 // channel.
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -58,20 +56,17 @@ struct OutputMeter {
   std::atomic<int> peak{0};
   std::atomic<int> longestQuiet{0};
   std::atomic<int> buffers{0};
-  int channels = 1;  // of the mixer's output, set before it starts
   int quietRun = 0;  // the mixer's thread only
-  static void postMix(void* self, Uint8* stream, int length) {
-    auto* m = static_cast<OutputMeter*>(self);
-    const auto* s = reinterpret_cast<const Sint16*>(stream);
-    int peak = 0;
-    for (int i = 0; i < length / 2; i += m->channels) {  // the first channel of each frame
+  void take(const std::int16_t* s, int count) {
+    int top = 0;
+    for (int i = 0; i < count; ++i) {
       const int v = std::abs(int(s[i]));
-      peak = std::max(peak, v);
-      m->quietRun = v < 300 ? m->quietRun + 1 : 0;
-      if (m->quietRun > m->longestQuiet) m->longestQuiet = m->quietRun;
+      top = std::max(top, v);
+      quietRun = v < 300 ? quietRun + 1 : 0;
+      if (quietRun > longestQuiet) longestQuiet = quietRun;
     }
-    m->peak = peak;
-    ++m->buffers;
+    peak = top;
+    ++buffers;
   }
   void waitBuffers(int n) {
     const int start = buffers;
@@ -89,13 +84,12 @@ class MusicStream : public ::testing::Test {
  protected:
   void SetUp() override { eng::Assets::setDataRoot(kDataRoot); }
   void TearDown() override {
-    if (engine.system<eng::Audio>().hasDevice()) Mix_SetPostMix(nullptr, nullptr);
+    engine.system<eng::Audio>().setOutputTap({});
     eng::Assets::setDataRoot("");
   }
   bool openDevice() {
     if (!engine.system<eng::Audio>().ensureDevice()) return false;
-    Mix_QuerySpec(nullptr, nullptr, &meter.channels);
-    Mix_SetPostMix(&OutputMeter::postMix, &meter);
+    engine.system<eng::Audio>().setOutputTap([this](const std::int16_t* s, int n) { meter.take(s, n); });
     return true;
   }
   AudioSource& source(const char* name) { return engine.createObject(name).addComponent<AudioSource>(); }
@@ -130,7 +124,6 @@ TEST_F(MusicStream, ACutOrForeignFileIsRefused) {
 
 TEST_F(MusicStream, PlaysFromItsFileOnTheMusicStream) {
   if (!openDevice()) GTEST_SKIP() << "no audio device, not even the dummy driver";
-  EXPECT_NE(Mix_Init(0) & MIX_INIT_OGG, 0) << "the system's SDL_mixer reads Ogg Vorbis";
   auto clip = music("MainMusic");
   ASSERT_NE(clip, nullptr);
   AudioSource& s = source("music");
@@ -138,7 +131,7 @@ TEST_F(MusicStream, PlaysFromItsFileOnTheMusicStream) {
   s.setLoop(true);
   s.play();
   EXPECT_TRUE(audio().streaming());
-  EXPECT_EQ(Mix_Playing(-1), 0) << "no channel: nothing decoded into memory";
+  EXPECT_EQ(audio().channelsMixing(), 0) << "no channel: nothing decoded into memory";
   EXPECT_EQ(audio().channelsPlaying(), 1);
   meter.waitBuffers(20);  // past the quiet first notes
   EXPECT_GT(meter.settledPeak(), 300);
@@ -200,7 +193,7 @@ TEST_F(MusicStream, APieceBesideTheStreamIsMixedOnAChannel) {
   boss.setLoop(true);
   boss.play();
   EXPECT_TRUE(audio().streaming());
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(audio().channelsMixing(), 1);
   EXPECT_EQ(audio().channelsPlaying(), 2);
   EXPECT_TRUE(boss.isPlaying());
 
@@ -220,11 +213,11 @@ TEST_F(MusicStream, TheStreamFollowsTheListenerAndSourceVolumes) {
   s.setLoop(true);
   s.setVolume(0.5f);
   s.play();
-  EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+  EXPECT_FLOAT_EQ(audio().streamGain(), 0.5f);
   const int half = meter.settledPeak();
   EXPECT_NEAR(half, 4000, 400);
   eng::AudioListener::setVolume(0.5f);
-  EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+  EXPECT_FLOAT_EQ(audio().streamGain(), 0.25f);
   EXPECT_NEAR(meter.settledPeak(), 2000, 250);
   s.setVolume(0);  // the music switched off: the stream sounds no more but goes on
   EXPECT_EQ(meter.settledPeak(), 0);

@@ -1,8 +1,6 @@
 // Clips load from the data folder and know their length with or without a device.
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -40,14 +38,11 @@ TEST_F(AudioClipTest, DecodesForTheDeviceWithTheSameLength) {
   auto& audio = engine.system<eng::Audio>();
   auto clip = AudioClip::fromMemory(test::makeWav(22050, 1, 8, 5512, 1000), "quarter");
   ASSERT_NE(clip, nullptr);
-  EXPECT_EQ(clip->chunk(), nullptr);  // nothing to decode for until a device is open
+  EXPECT_EQ(clip->samples(), nullptr);  // nothing to decode for until a device is open
   if (!audio.ensureDevice()) GTEST_SKIP() << "no audio device, not even the dummy driver";
-  Mix_Chunk* chunk = clip->chunk();
-  ASSERT_NE(chunk, nullptr);
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
-  const double decoded = double(chunk->alen) / (frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+  const auto samples = clip->samples();
+  ASSERT_NE(samples, nullptr);
+  const double decoded = double(samples->size()) / 44100;  // the mixer's rate, mono
   EXPECT_NEAR(decoded, clip->length(), 0.001);
   EXPECT_NEAR(clip->length(), 0.25, 0.0001);
 }

@@ -1,11 +1,10 @@
 // With a device (the dummy driver in tests): what actually reaches the mixer's output.
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -27,17 +26,15 @@ struct OutputMeter {
   std::atomic<int> peak{0};
   std::atomic<int> lowest{INT_MAX};
   std::atomic<int> buffers{0};
-  static void postMix(void* self, Uint8* stream, int length) {
-    auto* m = static_cast<OutputMeter*>(self);
-    const auto* s = reinterpret_cast<const Sint16*>(stream);
-    int peak = 0, low = INT_MAX;
-    for (int i = 0; i < length / 2; ++i) {
-      peak = std::max(peak, std::abs(int(s[i])));
+  void take(const std::int16_t* s, int count) {
+    int top = 0, low = INT_MAX;
+    for (int i = 0; i < count; ++i) {
+      top = std::max(top, std::abs(int(s[i])));
       low = std::min(low, std::abs(int(s[i])));
     }
-    m->peak = peak;
-    if (low < m->lowest) m->lowest = low;
-    ++m->buffers;
+    peak = top;
+    if (low < lowest) lowest = low;
+    ++buffers;
   }
   void waitBuffers(int n) {
     const int start = buffers;
@@ -56,11 +53,9 @@ class Mixing : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!engine.system<eng::Audio>().ensureDevice()) GTEST_SKIP() << "no audio device, not even the dummy driver";
-    Mix_SetPostMix(&OutputMeter::postMix, &meter);
+    engine.system<eng::Audio>().setOutputTap([this](const std::int16_t* s, int n) { meter.take(s, n); });
   }
-  void TearDown() override {
-    if (engine.system<eng::Audio>().hasDevice()) Mix_SetPostMix(nullptr, nullptr);
-  }
+  void TearDown() override { engine.system<eng::Audio>().setOutputTap({}); }
   AudioSource& source(const char* name) { return engine.createObject(name).addComponent<AudioSource>(); }
   eng::Engine engine;
   OutputMeter meter;
