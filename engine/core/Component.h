@@ -6,8 +6,12 @@
 // removed. Game code derives from Behaviour, which adds the frame hooks.
 // A component is "live" while it is enabled and its object is active in
 // the hierarchy.
+#include <cstddef>
+#include <new>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace eng {
 
@@ -28,6 +32,14 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+
+  // Components live in the engine's pools of small blocks (SmallBlocks.h).
+  static void* operator new(std::size_t size) { return allocateSmallBlock(size); }
+  static void operator delete(void* block, std::size_t size) { freeSmallBlock(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t align) {
+    ::operator delete(block, size, align);
+  }
 
   GameObject& gameObject() const { return *object_; }
   Engine& engine() const;

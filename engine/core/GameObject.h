@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace eng {
 
@@ -30,6 +31,10 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+
+  // Objects live in the engine's pools of small blocks (SmallBlocks.h).
+  static void* operator new(std::size_t size) { return allocateSmallBlock(size); }
+  static void operator delete(void* block, std::size_t size) { freeSmallBlock(block, size); }
 
   Engine& engine() const { return engine_; }
   std::uint64_t id() const { return id_; }

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-Collider2D::Collider2D() : state_(std::make_unique<detail::ColliderState>()) { watchObject(); }
+Collider2D::Collider2D() { watchObject(); }
 
 Collider2D::~Collider2D() {
   if (world_) world_->removeCollider(*this);
@@ -49,7 +49,7 @@ void Collider2D::onObjectChanged(ObjectChange change) {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  if (state_->owner) return state_->owner;
+  if (state_.owner) return state_.owner;
   return gameObject().getComponentInParent<Rigidbody2D>();
 }
 

@@ -15,16 +15,14 @@
 // effect at the next physics step, and a step looks only at colliders that
 // changed. Disabling the collider (or deactivating, or destroying its
 // object) ends its trigger contacts: the other side gets onTriggerExit.
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/detail/ColliderState.h"
 
 namespace eng {
 
 class Rigidbody2D;
 namespace detail {
-struct ColliderState;
 class PhysicsWorld;
 }  // namespace detail
 
@@ -73,7 +71,7 @@ class Collider2D : public Component {
   float bounciness_ = 0;
   float density_ = 1;
   detail::PhysicsWorld* world_ = nullptr;
-  std::unique_ptr<detail::ColliderState> state_;
+  detail::ColliderState state_;  ///< kept by the physics world
 };
 
 }  // namespace eng

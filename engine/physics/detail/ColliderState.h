@@ -3,9 +3,9 @@
 // the Box2D fixture built for it and the settings that fixture was built
 // from (so run-time changes are noticed).
 #include <cstdint>
-#include <vector>
 
 #include "engine/physics/detail/BoxGeometry.h"
+#include "engine/physics/detail/InlineList.h"
 
 class b2Body;
 class b2Fixture;
@@ -45,10 +45,11 @@ struct ColliderState {
   Pose frame;       ///< world pose of that frame for a bodiless collider
   Obb world;        ///< box in the world as of the last step
   Aabb aabb;
-  int proxy = -1;  ///< in the broad-phase tree
-  std::vector<std::uint32_t> candidates;  ///< trigger candidate pairs it is part of
+  int proxy = -1;  ///< in the broad phase
+  InlineList<std::uint32_t, 4> candidates;  ///< trigger candidate pairs it is part of
   std::uint32_t index = 0;                ///< place in the world's list of colliders
-  std::vector<std::uint32_t> pendingExits;  ///< its exits waiting for the next step
+  std::uint32_t liveSlot = 0;             ///< its place among the world's live slots
+  InlineList<std::uint32_t, 2> pendingExits;  ///< its exits waiting for the next step
 };
 
 }  // namespace eng::detail

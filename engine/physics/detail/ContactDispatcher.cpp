@@ -18,7 +18,7 @@ Collision2D collisionFor(const ContactEvent& e, Collider2D& self, Collider2D& ot
   col.otherCollider = &self;
   col.gameObject = &other.gameObject();
   col.rigidbody = other.attachedRigidbody();
-  const SolidBegin& s = e.solid;
+  const SolidBegin& s = *e.solid;
   col.relativeVelocity = selfIsA ? s.velocityB - s.velocityA : s.velocityA - s.velocityB;
   col.normal = selfIsA ? -s.normal : s.normal;  // from the other side towards this one
   col.points = s.points;
@@ -37,18 +37,18 @@ Behaviour::ContactHook hookFor(ContactKind kind) {
 }
 
 // Every live behaviour on the collider's own object that handles the kind hears of it.
-void tell(const ContactEvent& e, bool toA) {
+void tell(const PhysicsWorld& world, const ContactEvent& e, bool toA) {
   const bool mustBeTracked = e.kind != ContactKind::TriggerExit;
-  const Handle<Collider2D>& selfH = toA ? e.a : e.b;
-  const Handle<Collider2D>& otherH = toA ? e.b : e.a;
-  Collider2D* self = selfH.get();
-  Collider2D* other = otherH.get();
+  const ColliderRef& selfRef = toA ? e.a : e.b;
+  const ColliderRef& otherRef = toA ? e.b : e.a;
+  Collider2D* self = world.resolve(selfRef);
+  Collider2D* other = world.resolve(otherRef);
   if (!present(self, mustBeTracked) || !present(other, mustBeTracked)) return;
   Collision2D collision;
   if (e.kind == ContactKind::CollisionEnter) collision = collisionFor(e, *self, *other, toA);
   const Behaviour::ContactHook hook = hookFor(e.kind);
   // A live collider's object is still there (its components die before it
-  // does), so the collider's handle alone guards the object between hooks.
+  // does), so the collider's reference alone guards the object between hooks.
   GameObject* object = &self->gameObject();
   for (std::size_t i = 0; i < object->behaviours().size(); ++i) {
     Behaviour* b = object->behaviours()[i];
@@ -60,15 +60,15 @@ void tell(const ContactEvent& e, bool toA) {
       case ContactKind::CollisionEnter: b->onCollisionEnter(collision); break;
     }
     // The hook may have destroyed or disabled either collider.
-    self = selfH.get();
-    other = otherH.get();
+    self = world.resolve(selfRef);
+    other = world.resolve(otherRef);
     if (!present(self, mustBeTracked) || !present(other, mustBeTracked)) return;
   }
 }
 
 // A pair still touching means both colliders, and so their objects, are
 // still there: the pair is looked up again after every hook instead of
-// holding handles.
+// holding references.
 void tellStay(const TriggerTracker& tracker, std::uint64_t key, bool toA) {
   const TriggerPair* pair = tracker.touching(key);
   if (!pair) return;
@@ -86,9 +86,9 @@ void tellStay(const TriggerTracker& tracker, std::uint64_t key, bool toA) {
 
 }  // namespace
 
-void deliver(const ContactEvent& event) {
-  if (event.toA) tell(event, true);
-  if (event.toB) tell(event, false);
+void deliver(const PhysicsWorld& world, const ContactEvent& event) {
+  if (event.toA) tell(world, event, true);
+  if (event.toB) tell(world, event, false);
 }
 
 void deliverStay(const TriggerTracker& tracker, std::uint64_t key) {

@@ -2,41 +2,44 @@
 // Contact reports and their delivery to the behaviours on each collider's
 // own object.
 //
-// Events hold handles, not pointers: behaviours may destroy objects,
+// Events name their colliders by references the physics world can tell
+// gone (ColliderRef), not by pointers: behaviours may destroy objects,
 // disable colliders or switch bodies while reports are delivered, and a
 // report whose collider is gone (or, for enters, stays and collisions, no
 // longer in the world) is dropped.
 #include <cstdint>
 
-#include "engine/core/Handle.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/detail/SolidContacts.h"
 
 namespace eng::detail {
 
-enum class ContactKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+class PhysicsWorld;
 
-struct ContactEvent {
-  ContactKind kind = ContactKind::TriggerEnter;
-  std::uint64_t key = 0;
-  Handle<Collider2D> a, b;  ///< a is the older collider
-  bool toA = true, toB = true;
-  SolidBegin solid;  ///< for collisions
+enum class ContactKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+
+/// A collider as it was when the reference was taken: the physics world
+/// tells whether it is still there (PhysicsWorld::resolve).
+struct ColliderRef {
+  Collider2D* collider = nullptr;
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
 };
 
-inline ContactEvent contactEvent(ContactKind kind, std::uint64_t key, Collider2D* a, Collider2D* b) {
-  ContactEvent e;
-  e.kind = kind;
-  e.key = key;
-  e.a = a;
-  e.b = b;
-  return e;
-}
+struct ContactEvent {
+  std::uint64_t key = 0;
+  ColliderRef a, b;  ///< a is the older collider
+  /// For collisions: what Box2D told of the contact, kept by the step
+  /// delivering it (collisions never wait for a later step).
+  const SolidBegin* solid = nullptr;
+  ContactKind kind = ContactKind::TriggerEnter;
+  bool toA = true, toB = true;
+};
 
 class TriggerTracker;
 
 /// Tells both sides (older first) of the event.
-void deliver(const ContactEvent& event);
+void deliver(const PhysicsWorld& world, const ContactEvent& event);
 /// Tells both sides (older first) that the trigger pair under `key` still
 /// touches, to behaviours that handle it, while it does.
 void deliverStay(const TriggerTracker& tracker, std::uint64_t key);

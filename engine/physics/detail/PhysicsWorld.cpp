@@ -121,11 +121,11 @@ PhysicsWorld::~PhysicsWorld() {
   }
 }
 
-ColliderState& PhysicsWorld::state(Collider2D& c) { return *c.state_; }
-const ColliderState& PhysicsWorld::state(const Collider2D& c) { return *c.state_; }
+ColliderState& PhysicsWorld::state(Collider2D& c) { return c.state_; }
+const ColliderState& PhysicsWorld::state(const Collider2D& c) { return c.state_; }
 BodyState& PhysicsWorld::state(Rigidbody2D& rb) { return *rb.state_; }
 const BodyState& PhysicsWorld::state(const Rigidbody2D& rb) { return *rb.state_; }
-bool PhysicsWorld::isTracked(const Collider2D& c) { return c.state_->tracked; }
+bool PhysicsWorld::isTracked(const Collider2D& c) { return c.state_.tracked; }
 
 void PhysicsWorld::wakeTouching(b2Body& body) {
   for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
@@ -241,8 +241,29 @@ void PhysicsWorld::colliderObjectChanged(Collider2D& c, ObjectChange change) {
 
 // ---------------------------------------------------------------- colliders
 
+ColliderRef PhysicsWorld::ref(Collider2D& c) const {
+  const std::uint32_t slot = state(c).liveSlot;
+  return {&c, slot, live_[slot].generation};
+}
+
+ContactEvent PhysicsWorld::contactEvent(ContactKind kind, std::uint64_t key, Collider2D& a, Collider2D& b) const {
+  ContactEvent e;
+  e.kind = kind;
+  e.key = key;
+  e.a = ref(a);
+  e.b = ref(b);
+  return e;
+}
+
 void PhysicsWorld::addCollider(Collider2D& c) {
   ColliderState& s = state(c);
+  if (freeLive_.empty()) {
+    s.liveSlot = static_cast<std::uint32_t>(live_.size());
+    live_.emplace_back();
+  } else {
+    s.liveSlot = freeLive_.back();
+    freeLive_.pop_back();
+  }
   s.serial = nextSerial_++;
   s.self = &c;
   s.object = &c.gameObject();
@@ -273,14 +294,14 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
     ContactEvent& e = pendingExits_[i];
     if (!e.toA && !e.toB) continue;  // already sent by the other side's removal
     ContactEvent out = e;
-    if (e.a.raw() == &c) out.toA = false;
+    if (e.a.collider == &c) out.toA = false;
     else out.toB = false;
     e.toA = e.toB = false;
     now.push_back(std::move(out));
   }
   s.pendingExits.clear();
   if (!unloading_)
-    for (const ContactEvent& e : now) deliver(e);
+    for (const ContactEvent& e : now) deliver(*this, e);
   now.clear();
   exitsNow_ = std::move(now);
   destroyFixture(c);
@@ -290,6 +311,9 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
   s.queued = false;
   colliders_[s.index] = nullptr;  // the hole closes at the next compaction
   holes_ = true;
+  // Reports still waiting for it now read it as gone.
+  ++live_[s.liveSlot].generation;
+  freeLive_.push_back(s.liveSlot);
 }
 
 void PhysicsWorld::destroyFixture(Collider2D& c) {
@@ -331,11 +355,9 @@ void PhysicsWorld::stopTracking(Collider2D& c) {
   if (unloading_) return;
   for (const TriggerPair& p : ended_) {
     const auto index = static_cast<std::uint32_t>(pendingExits_.size());
-    for (ColliderState* side : {p.a, p.b})
-      if (side->pendingExits.capacity() == 0) side->pendingExits.reserve(4);
     p.a->pendingExits.push_back(index);
     p.b->pendingExits.push_back(index);
-    pendingExits_.push_back(contactEvent(ContactKind::TriggerExit, p.key, p.a->self, p.b->self));
+    pendingExits_.push_back(contactEvent(ContactKind::TriggerExit, p.key, *p.a->self, *p.b->self));
   }
 }
 
@@ -899,13 +921,13 @@ void PhysicsWorld::dispatch() {
   std::vector<ContactEvent> events;
   events.reserve(changes.entered.size() + changes.exited.size() + pendingExits_.size());
   auto add = [&](ContactKind kind, const TriggerPair& p) {
-    events.push_back(contactEvent(kind, p.key, p.a->self, p.b->self));
+    events.push_back(contactEvent(kind, p.key, *p.a->self, *p.b->self));
   };
   for (const TriggerPair& p : changes.entered) add(ContactKind::TriggerEnter, p);
   const std::size_t firstExit = events.size();
   for (const TriggerPair& p : changes.exited) add(ContactKind::TriggerExit, p);
   for (ContactEvent& e : pendingExits_) {
-    for (Collider2D* side : {e.a.get(), e.b.get()})
+    for (Collider2D* side : {resolve(e.a), resolve(e.b)})
       if (side) state(*side).pendingExits.clear();
     events.push_back(std::move(e));
   }
@@ -919,13 +941,13 @@ void PhysicsWorld::dispatch() {
   });
   for (const SolidBegin& sb : begins) {
     ContactEvent e =
-        contactEvent(ContactKind::CollisionEnter, TriggerTracker::pairKey(state(*sb.a), state(*sb.b)), sb.a, sb.b);
-    e.solid = sb;
+        contactEvent(ContactKind::CollisionEnter, TriggerTracker::pairKey(state(*sb.a), state(*sb.b)), *sb.a, *sb.b);
+    e.solid = &sb;
     events.push_back(std::move(e));
   }
-  for (std::size_t i = 0; i < firstExit; ++i) deliver(events[i]);
+  for (std::size_t i = 0; i < firstExit; ++i) deliver(*this, events[i]);
   for (std::uint64_t key : stays) deliverStay(tracker_, key);
-  for (std::size_t i = firstExit; i < events.size(); ++i) deliver(events[i]);
+  for (std::size_t i = firstExit; i < events.size(); ++i) deliver(*this, events[i]);
 }
 
 }  // namespace eng::detail

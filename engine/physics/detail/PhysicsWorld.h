@@ -109,6 +109,14 @@ class PhysicsWorld {
   /// them when a touching contact is destroyed.
   static void wakeTouching(b2Body& body);
 
+  /// A reference to the collider that reads as gone once it is removed.
+  ColliderRef ref(Collider2D& c) const;
+  /// The collider, or null once it is gone.
+  Collider2D* resolve(const ColliderRef& r) const {
+    const LiveSlot& s = live_[r.slot];
+    return s.generation == r.generation ? r.collider : nullptr;
+  }
+
   static ColliderState& state(Collider2D& c);
   static const ColliderState& state(const Collider2D& c);
   static BodyState& state(Rigidbody2D& rb);
@@ -140,6 +148,15 @@ class PhysicsWorld {
   void compactLists();
   void closeHoles();
 
+  ContactEvent contactEvent(ContactKind kind, std::uint64_t key, Collider2D& a, Collider2D& b) const;
+
+  // A place per collider in the world, its generation counted up when the
+  // collider goes, so a reference held by a report can tell it is gone
+  // without a token allocated per collider.
+  struct LiveSlot {
+    std::uint32_t generation = 0;
+  };
+
   Engine& engine_;
   b2World world_;
   SolidContacts contacts_;
@@ -160,6 +177,8 @@ class PhysicsWorld {
   std::vector<ContactEvent> pendingExits_;  ///< from colliders taken out between steps
   std::vector<TriggerPair> ended_;          ///< scratch: the pairs a collider leaving tracking ended
   std::vector<ContactEvent> exitsNow_;      ///< scratch: a removed collider's exits sent at once
+  std::vector<LiveSlot> live_;
+  std::vector<std::uint32_t> freeLive_;
   std::uint32_t nextSerial_ = 1;
   std::uint32_t layerMatrix_[32];
   std::unordered_set<std::uint64_t> ignored_;

@@ -9,26 +9,26 @@
 namespace eng::detail {
 
 namespace {
-// A collider that moves goes back into the tree this much larger on every
-// side (Box2D adds its own margin and a stretch along the motion), so it is
-// put anew, and its candidates looked for, a few times less often. Pairs
-// are still tested on their exact boxes; larger tree boxes only make a few
-// more candidates. One that never moves keeps a close box, so a crowd of
+// A collider that moves goes back into the broad phase this much larger on
+// every side (the broad phase adds its own margin and a stretch along the
+// motion), so it is put anew, and its candidates looked for, a few times
+// less often. Pairs are still tested on their exact boxes; larger boxes
+// there only make a few more candidates. One that never moves keeps a close box, so a crowd of
 // still coins makes no more candidates than it must.
-constexpr float kTreeMargin = 0.5f;
-// All the tree adds around the box of a moving collider, besides the stretch.
-constexpr float kTreeGrowth = kTreeMargin + b2_aabbExtension;
+constexpr float kBroadMargin = 0.5f;
+// All the broad phase adds around the box of a moving collider, besides the stretch.
+constexpr float kBroadGrowth = kBroadMargin + BroadPhase::kMargin;
 
 Aabb grown(const Aabb& a, float by) { return {{a.lo.x - by, a.lo.y - by}, {a.hi.x + by, a.hi.y + by}}; }
 }  // namespace
 
 void TriggerTracker::insert(ColliderState& c) {
-  c.proxy = tree_.CreateProxy(toB2(c.aabb), &c);
+  c.proxy = broad_.create(c.aabb, &c);
   c.enlarged = true;
 }
 
 void TriggerTracker::remove(ColliderState& c, std::vector<TriggerPair>* ended) {
-  if (c.proxy >= 0) tree_.DestroyProxy(c.proxy);
+  if (c.proxy >= 0) broad_.destroy(c.proxy);
   c.proxy = -1;
   const std::size_t firstEnded = ended ? ended->size() : 0;
   while (!c.candidates.empty()) {
@@ -41,16 +41,16 @@ void TriggerTracker::remove(ColliderState& c, std::vector<TriggerPair>* ended) {
 
 void TriggerTracker::update(ColliderState& c, Vec2 displacement) {
   if (c.proxy < 0) return;
-  // Kept while the box stays inside its box in the tree and that is not far
+  // Kept while the box stays inside its box in the broad phase and that is not far
   // too large (stretched along a fast move that has stopped). This keeps a
-  // collider that walks back and forth or bobs in place where Box2D's own
-  // test, which stretches the box only ahead of the move, would put it anew.
-  const b2AABB& fat = tree_.GetFatAABB(c.proxy);
-  const float slack = 5 * kTreeGrowth + 4 * std::max(std::fabs(displacement.x), std::fabs(displacement.y));
-  if (fat.Contains(toB2(c.aabb)) && toB2(grown(c.aabb, slack)).Contains(fat)) return;
-  // The tree stretches a box along its motion, so a moving collider is made anew less often.
-  if (tree_.MoveProxy(c.proxy, toB2(grown(c.aabb, kTreeMargin)), b2Vec2(displacement.x, displacement.y)))
-    c.enlarged = true;
+  // collider that walks back and forth or bobs in place where the broad
+  // phase's own test, which stretches the box only ahead of the move, would
+  // put it anew.
+  const Aabb& fat = broad_.fatBox(c.proxy);
+  const float slack = 5 * kBroadGrowth + 4 * std::max(std::fabs(displacement.x), std::fabs(displacement.y));
+  if (BroadPhase::contains(fat, c.aabb) && BroadPhase::contains(grown(c.aabb, slack), fat)) return;
+  // The broad phase stretches a box along its motion, so a moving collider is made anew less often.
+  if (broad_.move(c.proxy, grown(c.aabb, kBroadMargin), displacement)) c.enlarged = true;
 }
 
 const TriggerPair* TriggerTracker::touching(std::uint64_t key) const {
@@ -68,10 +68,6 @@ void TriggerTracker::addCandidate(std::uint64_t key, ColliderState& older, Colli
     index = static_cast<std::uint32_t>(pool_.size());
     pool_.emplace_back();
   }
-  // A collider's first candidate makes room for a few: coins in a row have
-  // two to four each, and growing one by one would allocate three times.
-  if (older.candidates.capacity() == 0) older.candidates.reserve(4);
-  if (newer.candidates.capacity() == 0) newer.candidates.reserve(4);
   Candidate& k = pool_[index];
   k = Candidate{};
   k.pair = {key, &older, &newer};
@@ -166,19 +162,18 @@ void TriggerTracker::findCandidates(ColliderState& c) {
   struct Cb {
     TriggerTracker* self;
     ColliderState* c;
-    bool QueryCallback(std::int32_t id) {
-      auto* o = static_cast<ColliderState*>(self->tree_.GetUserData(id));
-      if (o == c || (!c->builtTrigger && !o->builtTrigger)) return true;
-      if (o->enlarged && o->serial < c->serial) return true;  // the older one adds it
+    void operator()(int id) const {
+      ColliderState* o = self->broad_.data(id);
+      if (o == c || (!c->builtTrigger && !o->builtTrigger)) return;
+      if (o->enlarged && o->serial < c->serial) return;  // the older one adds it
       const std::uint64_t key = pairKey(*c, *o);
       if (!self->byKey_.contains(key)) {
         const bool older = c->serial < o->serial;
         self->addCandidate(key, older ? *c : *o, older ? *o : *c);
       }
-      return true;
     }
   } cb{this, &c};
-  tree_.Query(&cb, tree_.GetFatAABB(c.proxy));
+  broad_.query(broad_.fatBox(c.proxy), cb);
 }
 
 void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChanges& out) {
@@ -195,7 +190,7 @@ void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChang
       k.visited = stamp_;
       ColliderState& a = *k.pair.a;
       ColliderState& b = *k.pair.b;
-      if (!b2TestOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy))) {
+      if (!BroadPhase::overlap(broad_.fatBox(a.proxy), broad_.fatBox(b.proxy))) {
         if (k.touching) out.exited.push_back(k.pair);
         dropCandidate(index);  // takes entry i out; what moves into it was seen already
         continue;

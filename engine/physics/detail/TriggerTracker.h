@@ -1,23 +1,22 @@
 #pragma once
 // TriggerTracker: finds the trigger contacts itself, for every pair of body
-// types, with a broad-phase tree of every collider.
+// types, with a broad phase (BroadPhase) of every collider.
 //
-// It works like Box2D's own broad phase: each collider sits in the tree
-// with a slightly enlarged box, and a pair with a trigger on one side
-// becomes a candidate when those boxes start to overlap (which can only
-// happen when one of them is made anew). Each step only the candidates of
-// colliders that moved are tested exactly; the others keep their state, so
-// a step costs what moved, not what touches. The touching set changes only
-// by the pairs that begin or end. Stays are asked for only of the touching
-// pairs with a side whose object may hear them, kept in a list of their own.
+// Each collider sits in the broad phase with a slightly enlarged box, and a
+// pair with a trigger on one side becomes a candidate when those boxes
+// start to overlap (which can only happen when one of them is made anew).
+// Each step only the candidates of colliders that moved are tested
+// exactly; the others keep their state, so a step costs what moved, not
+// what touches. The touching set changes only by the pairs that begin or
+// end. Stays are asked for only of the touching pairs with a side whose
+// object may hear them, kept in a list of their own.
 #include <cstdint>
 #include <vector>
-
-#include <box2d/b2_dynamic_tree.h>
 
 #include "engine/core/GameObject.h"
 
 #include "engine/physics/detail/BoxGeometry.h"
+#include "engine/physics/detail/BroadPhase.h"
 #include "engine/physics/detail/ColliderState.h"
 #include "engine/physics/detail/PairIndex.h"
 
@@ -104,7 +103,7 @@ class TriggerTracker {
   void dropUnheardStays();
 
   PhysicsWorld& world_;
-  b2DynamicTree tree_;
+  BroadPhase broad_;
   std::vector<Candidate> pool_;
   std::vector<std::uint32_t> freeSlots_;
   PairIndex byKey_;
@@ -116,41 +115,14 @@ class TriggerTracker {
 
 // ------------------------------------------------------------------ templates
 
-inline b2AABB toB2(const Aabb& a) {
-  b2AABB out;
-  out.lowerBound.Set(a.lo.x, a.lo.y);
-  out.upperBound.Set(a.hi.x, a.hi.y);
-  return out;
-}
-
 template <class F>
 void TriggerTracker::query(const Aabb& box, F&& visit) const {
-  struct Cb {
-    const b2DynamicTree* tree;
-    F* visit;
-    bool QueryCallback(int32 id) {
-      (*visit)(*static_cast<ColliderState*>(tree->GetUserData(id)));
-      return true;
-    }
-  } cb{&tree_, &visit};
-  tree_.Query(&cb, toB2(box));
+  broad_.query(box, [&](int id) { visit(*broad_.data(id)); });
 }
 
 template <class F>
 void TriggerTracker::raycast(Vec2 from, Vec2 to, F&& visit) const {
-  struct Cb {
-    const b2DynamicTree* tree;
-    F* visit;
-    float RayCastCallback(const b2RayCastInput& in, int32 id) {
-      (*visit)(*static_cast<ColliderState*>(tree->GetUserData(id)));
-      return in.maxFraction;
-    }
-  } cb{&tree_, &visit};
-  b2RayCastInput in;
-  in.p1.Set(from.x, from.y);
-  in.p2.Set(to.x, to.y);
-  in.maxFraction = 1;
-  tree_.RayCast(&cb, in);
+  broad_.raycast(from, to, [&](int id) { visit(*broad_.data(id)); });
 }
 
 }  // namespace eng::detail
