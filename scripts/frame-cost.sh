@@ -7,10 +7,19 @@
 # counter preloaded into it (tools/framecost/frame_counter.c). The first
 # frames (start-up, first uploads) are left out.
 #
-#   scripts/frame-cost.sh [-b GAME_BINARY] [-f FRAMES] [-w WARMUP] [-j JOBS] [LEVEL|menu|all ...]
+#   scripts/frame-cost.sh [-b GAME_BINARY] [-f FRAMES] [-w WARMUP] [-j JOBS] [-p N:DIR] [LEVEL|menu|all ...]
+#
+# -p N:DIR also saves what the window shows at present N as DIR/LEVEL.png
+# (to compare the drawing of two builds pixel for pixel).
 #
 # Prints one line per run: level, ms of CPU per frame, frames counted,
-# frames per second reached, the last frame's overdraw, the renderer used.
+# frames per second reached, presents that missed their turn (more than
+# 25 ms after the one before) and the longest gap, the last frame's
+# overdraw, the renderer used and the rasteriser threads it drew with.
+#
+# The game chooses llvmpipe's thread count itself (engine/platform/
+# RasterThreads.h: one per full-HD screen of the largest display, so one
+# here); LP_NUM_THREADS set when calling this script wins, to compare.
 # Defaults: build/release/wobbleton, 600 frames after 120 of warm-up,
 # one run at a time, level 1.
 set -euo pipefail
@@ -19,13 +28,15 @@ game="$root/build/release/wobbleton"
 frames=600
 warmup=120
 jobs=1
-while getopts "b:f:w:j:" opt; do
+picture=""
+while getopts "b:f:w:j:p:" opt; do
   case "$opt" in
     b) game="$OPTARG" ;;
     f) frames="$OPTARG" ;;
     w) warmup="$OPTARG" ;;
     j) jobs="$OPTARG" ;;
-    *) sed -n '2,16p' "$0" >&2; exit 2 ;;
+    p) picture="$OPTARG" ;;
+    *) sed -n '2,25p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -56,26 +67,28 @@ total=$((frames + warmup))
 } > "$work/input.txt"
 
 run_one() {
-  local t="$1" args=()
+  local t="$1" args=() snap=""
   [[ "$t" != menu ]] && args=(--level "$t")
+  [[ -n "$picture" ]] && snap="${picture%%:*}:${picture#*:}/$t.png"
   # No audio driver by that name: the game runs silent, with no mixer thread.
   SDL_AUDIODRIVER=off LIBGL_ALWAYS_SOFTWARE=1 \
-    FRAME_COUNTER_WARMUP="$warmup" FRAME_COUNTER_OUT="$work/count$t.txt" LD_PRELOAD="$shim" \
+    FRAME_COUNTER_WARMUP="$warmup" FRAME_COUNTER_OUT="$work/count$t.txt" FRAME_COUNTER_PICTURE="$snap" LD_PRELOAD="$shim" \
     xvfb-run -a -s "-screen 0 1280x720x24" \
     "$game" "${args[@]}" --size 1280x720 --frames "$total" --input "$work/input.txt" \
     --store "$work/store$t.db" --report "$work/report$t.json" --log "$work/log$t.txt" >/dev/null 2>&1 || true
-  local line renderer overdraw
-  line="$(cat "$work/count$t.txt" 2>/dev/null || echo "frames=0 cpu_ms=0 wall_ms=0")"
+  local line renderer overdraw threads
+  line="$(cat "$work/count$t.txt" 2>/dev/null || echo "frames=0 cpu_ms=0 wall_ms=0 late=0 longest_ms=0")"
   renderer="$(sed -n 's/.*renderer: //p' "$work/log$t.txt" 2>/dev/null | head -1)"
+  threads="$(sed -n 's/.*software rasteriser threads: \([0-9]*\).*/\1/p' "$work/log$t.txt" 2>/dev/null | head -1)"
   overdraw="$(sed -n 's/.*"overdraw": \([0-9.]*\).*/\1/p' "$work/report$t.json" 2>/dev/null | head -1)"
-  awk -v t="$t" -v r="${renderer:-?}" -v o="${overdraw:-?}" '{
-      split($1, a, "="); split($2, b, "="); split($3, c, "=");
+  awk -v t="$t" -v r="${renderer:-?}" -v o="${overdraw:-?}" -v th="${threads:-?}" '{
+      split($1, a, "="); split($2, b, "="); split($3, c, "="); split($4, d, "="); split($5, e, "=");
       n = a[2]; cpu = b[2]; wall = c[2];
-      printf "%-6s %8.2f ms/frame  %5d frames  %5.1f fps  overdraw %-6s %s\n", t, n ? cpu / n : 0, n, wall ? n * 1000 / wall : 0, o, r
+      printf "%-6s %8.2f ms/frame  %5d frames  %5.1f fps  %3d late %6.1f ms  overdraw %-6s %s x%s\n", t, n ? cpu / n : 0, n, wall ? n * 1000 / wall : 0, d[2], e[2], o, r, th
     }' <<<"$line"
 }
 export -f run_one
-export game frames warmup total work shim
+export game frames warmup total work shim picture
 
-printf "%-6s %17s  %12s  %9s  %-15s %s\n" "level" "CPU per frame" "counted" "rate" "last frame" "renderer"
+printf "%-6s %17s  %12s  %9s  %17s  %-15s %s\n" "level" "CPU per frame" "counted" "rate" "missed, longest" "last frame" "renderer"
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$1"' _ {}

@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeepAwake.h"
 #include "engine/core/Log.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/RasterThreads.h"
 #include "engine/platform/SafeArea.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderDevice.h"
@@ -43,6 +46,7 @@ bool Platform::openWindow() {
     return false;
   }
   sdlStarted_ = true;
+  prepareDriver();
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -72,6 +76,28 @@ bool Platform::openWindow() {
     return false;
   });
   return true;
+}
+
+void Platform::prepareDriver() {
+  // The renderer draws in 2D and never tests depth: the framebuffer needs
+  // colour only. Without a depth buffer a software driver fills upright
+  // rectangles on its fast path, and no driver clears a buffer for nothing.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  int threads = options_.rasterThreads;
+  if (threads < 1) {
+    int w = 0, h = 0;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_DisplayMode mode;
+      if (SDL_GetDesktopDisplayMode(i, &mode) == 0 && mode.w * mode.h > w * h) {
+        w = mode.w;
+        h = mode.h;
+      }
+    }
+    threads = rasterThreadsFor(w, h);
+  }
+  if (applyRasterThreads(threads)) log("software rasteriser threads: ", threads);
+  else if (const char* own = std::getenv("LP_NUM_THREADS")) log("software rasteriser threads: ", own, " (LP_NUM_THREADS)");
 }
 
 bool Platform::openOffscreen() {

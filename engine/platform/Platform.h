@@ -79,6 +79,8 @@ class Platform {
   Rect safeArea() const;
 
  private:
+  /// GL attributes and the software rasteriser's thread count, before the driver loads.
+  void prepareDriver();
   bool openWindow();
   bool openOffscreen();
   void handle(const SDL_Event& e);

@@ -25,6 +25,9 @@ struct PlatformOptions {
   bool fullscreen = false;
   bool vsync = true;
   int targetFrameRate = 60;
+  /// Threads a software OpenGL driver may draw with; 0: by the largest
+  /// display (engine/platform/RasterThreads.h). LP_NUM_THREADS wins.
+  int rasterThreads = 0;
   std::string title = "Wobbleton Adventure";
   std::vector<std::string> rest;  ///< arguments not recognised here, in order
 
