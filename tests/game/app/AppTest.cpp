@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/assets/Assets.h"
 #include "game/app/GameApp.h"
@@ -53,9 +54,13 @@ TEST(CommandLine, KeepsWhatItParsed) {
   EXPECT_EQ(o->seed, 99u);
 }
 
-std::string temp(const std::string& name) { return testing::TempDir() + "/wob-app-" + name; }
+// Each run has files of its own, named with the process too: tests run in
+// parallel processes, and another build's run of this very test may be
+// playing at the same moment.
+std::string temp(const std::string& name) {
+  return testing::TempDir() + "/wob-app-" + std::to_string(::getpid()) + "-" + name;
+}
 
-// Each run has files of its own: tests run in parallel processes.
 nlohmann::json runGame(const std::string& name, const std::string& script, std::vector<std::string> args) {
   const std::string input = temp(name + "-input.txt"), report = temp(name + "-report.json");
   std::ofstream(input) << script;
