@@ -86,6 +86,9 @@ void AutoPlayer::apply(eng::Input& input) {
   PlayerController* p = gm.playerController.get();
   if (!p) return;
 
+  // A restart (a new player, or the old one alive again) starts from the
+  // level's start or a checkpoint, behind where the last life got to.
+  if (p != life_ || (wasDead_ && !p->isDead)) startLife(*p);
   if (p->isDead && !wasDead_) ++tally_.deaths;
   wasDead_ = p->isDead;
   if (p->levelFinished && !tally_.finished) {
@@ -104,6 +107,20 @@ void AutoPlayer::apply(eng::Input& input) {
     return;
   }
   playFrame(input, *p);
+}
+
+void AutoPlayer::startLife(const PlayerController& p) {
+  life_ = &p;
+  // Progress is measured from here: the furthest point of the life before
+  // would read as being stuck for as long as it takes to walk back to it,
+  // and the back-off that follows turns round in mid-jump.
+  bestX_ = p.gameObject().position().x;
+  stuckSince_ = playTime_;
+  backOff_ = hesitate_ = slip_ = 0;
+  overGap_ = bossMet_ = false;
+  sinceJump_ = 1000;
+  committed_ = Plan{};
+  committedClock_ = 0;
 }
 
 void AutoPlayer::handleScreens(eng::Input& input) {
