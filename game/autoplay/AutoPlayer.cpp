@@ -86,9 +86,6 @@ void AutoPlayer::apply(eng::Input& input) {
   PlayerController* p = gm.playerController.get();
   if (!p) return;
 
-  // A restart (a new player, or the old one alive again) starts from the
-  // level's start or a checkpoint, behind where the last life got to.
-  if (p != life_ || (wasDead_ && !p->isDead)) startLife(*p);
   if (p->isDead && !wasDead_) ++tally_.deaths;
   wasDead_ = p->isDead;
   if (p->levelFinished && !tally_.finished) {
@@ -107,20 +104,6 @@ void AutoPlayer::apply(eng::Input& input) {
     return;
   }
   playFrame(input, *p);
-}
-
-void AutoPlayer::startLife(const PlayerController& p) {
-  life_ = &p;
-  // Progress is measured from here: the furthest point of the life before
-  // would read as being stuck for as long as it takes to walk back to it,
-  // and the back-off that follows turns round in mid-jump.
-  bestX_ = p.gameObject().position().x;
-  stuckSince_ = playTime_;
-  backOff_ = hesitate_ = slip_ = 0;
-  overGap_ = bossMet_ = false;
-  sinceJump_ = 1000;
-  committed_ = Plan{};
-  committedClock_ = 0;
 }
 
 void AutoPlayer::handleScreens(eng::Input& input) {
@@ -361,11 +344,15 @@ void AutoPlayer::playFrame(eng::Input& input, PlayerController& p) {
     if (x - gapStart_ > kGapWidth) ++tally_.gapsPassed;
   }
 
-  // A run that stops getting anywhere backs off and tries again.
+  // A run that stops getting anywhere backs off and tries again. Stuck is
+  // measured against the furthest point of the whole run, so a life started
+  // again behind it backs off too, which makes a retry differ from the life
+  // lost. It starts only on the ground: turning round in mid-jump drops the
+  // player short of where the jump was going, into a pit.
   if (x > bestX_ + 0.5f) {
     bestX_ = x;
     stuckSince_ = playTime_;
-  } else if (playTime_ - stuckSince_ > 4 && backOff_ == 0 && !bossInSight()) {
+  } else if (playTime_ - stuckSince_ > 4 && backOff_ == 0 && p.feetContact > 0 && !bossInSight()) {
     backOff_ = 30;
     stuckSince_ = playTime_;
   }

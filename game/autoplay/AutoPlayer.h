@@ -79,7 +79,6 @@ class AutoPlayer {
   void setKey(eng::Input& input, eng::Key key, bool down);
   bool bossInSight() const;
   void finish(bool complete);
-  void startLife(const PlayerController& p);
 
   eng::Engine& engine_;
   Noise noise_;
@@ -89,7 +88,6 @@ class AutoPlayer {
   RunTally tally_;
   bool held_[3] = {false, false, false};  // Left, Right, Space
   bool enterDown_ = false;
-  const PlayerController* life_ = nullptr;  // the player of the life being played
   bool wasDead_ = false;
   bool done_ = false;
   int restartWait_ = 0;

@@ -107,6 +107,20 @@ TEST(WholeRun, StandingStillTheTimerRunsOutAndTheLevelIsLost) {
   EXPECT_EQ(r["stored"]["PLAYER_STATE"], "");
 }
 
+// With this seed the first life is lost to the last castle's boss and the
+// next starts from the checkpoint, behind where the first got: the run
+// watching for being stuck backs off there, but never by turning round in
+// mid-jump over the pit before the hall.
+TEST(WholeRun, TheAutoplayerTakesTheLastCastleAfterLosingALifeToItsBoss) {
+  const std::string store = temp("autoplay80.db");
+  std::remove(store.c_str());
+  const auto r = runGame("autoplay80", "", {"--level", "80", "--autoplay", "--seed", "7", "--store", store});
+  ASSERT_FALSE(r.is_discarded());
+  EXPECT_EQ(r["autoplay"]["finished"], true);
+  EXPECT_GE(r["autoplay"]["deaths"].get<int>(), 1) << "the first life was meant to be lost";
+  EXPECT_LT(r["autoplay"]["deaths"].get<int>(), 5);
+}
+
 }  // namespace
 
 namespace {

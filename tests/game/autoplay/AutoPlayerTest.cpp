@@ -91,37 +91,6 @@ TEST(AutoPlayer, CrossesAPitAWallAndAnEnemyWithKeysAlone) {
   EXPECT_GE(player.tally().enemiesPassed, 1);
 }
 
-// A life that starts again behind where the last one got (a restart from
-// the level's start or a checkpoint) is making progress, not stuck: it
-// never turns back on an open course, where a turn in mid-jump over a pit
-// would drop it in.
-TEST(AutoPlayer, ALifeStartedAgainBehindTheLastOneGoesOnWithoutTurningBack) {
-  TestWorld w;
-  w.solid(-10, TestWorld::kGroundTop, 30, 8);  // to x 20, then a 4-tile pit
-  w.solid(24, TestWorld::kGroundTop, 200, 8);
-  PlayerController* p = &w.spawn(5, TestWorld::kGroundTop + 0.5f);
-  autoplay::AutoPlayer player(w.engine);
-  w.runner.setBeforeFrame([&](std::int64_t) { player.apply(w.engine.input()); });
-  for (int i = 0; i < 600 && p->gameObject().position().x < 90; ++i) w.frames(1);
-  ASSERT_GE(p->gameObject().position().x, 90);
-
-  // The level starts again: the player and the screen edge it keeps go.
-  w.engine.destroy(p->gameObject());
-  for (eng::BoxCollider2D* c : w.engine.findObjectsOfType<eng::BoxCollider2D>())
-    if (c->gameObject().name() == "CameraWall") w.engine.destroy(c->gameObject());
-  p = &w.spawn(5, TestWorld::kGroundTop + 0.5f);
-  float x = p->gameObject().position().x, leftmost = 0;
-  for (int i = 0; i < 600 && x < 90 && !p->isDead; ++i) {
-    w.frames(1);
-    const float now = p->gameObject().position().x;
-    leftmost = std::min(leftmost, now - x);
-    x = now;
-  }
-  EXPECT_FALSE(p->isDead);
-  EXPECT_GE(x, 90);
-  EXPECT_GT(leftmost, -0.05f) << "the second life walked back";
-}
-
 TEST(AutoPlayer, StandsStillRatherThanWalkIntoAPitItCannotJump) {
   TestWorld w;
   w.solid(-10, TestWorld::kGroundTop, 30, 8);  // ground ends at x 20; nothing beyond
