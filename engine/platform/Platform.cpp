@@ -152,11 +152,19 @@ void Platform::handle(const SDL_Event& e) {
     case SDL_APP_TERMINATING:
       engine_.quit();
       break;
+    // A phone going to the background also takes the window's focus: each
+    // change is announced once, whichever of the two events comes first.
     case SDL_APP_WILLENTERBACKGROUND:
-      for (auto& fn : focusLost_) fn();
+      if (focused_) {
+        focused_ = false;
+        for (auto& fn : focusLost_) fn();
+      }
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      for (auto& fn : focusGained_) fn();
+      if (!focused_) {
+        focused_ = true;
+        for (auto& fn : focusGained_) fn();
+      }
       break;
     case SDL_WINDOWEVENT: {
       const auto w = e.window.event;

@@ -55,11 +55,13 @@ class Platform {
   /// and fullscreen. A player's gamepad mappings are read from
   /// `userFolder` (the game's user data folder).
   void startInput(const std::string& userFolder);
-  /// Window lost focus, was minimised, or the app went to the background.
+  /// Window lost focus, was minimised, or the app went to the background
+  /// (once per change, however many of those events come together).
   void onFocusLost(std::function<void()> fn) { focusLost_.push_back(std::move(fn)); }
   /// Called at the start of every frame, after the input's new frame began
   /// and the events were read, with the frame's number (scripted input).
   void setBeforeFrame(std::function<void(long frame)> fn) { beforeFrame_ = std::move(fn); }
+  /// The window has the focus again, or the app came back to the foreground.
   void onFocusGained(std::function<void()> fn) { focusGained_.push_back(std::move(fn)); }
   /// The drawn image changed size (window resized, fullscreen toggled).
   void onScreenResized(std::function<void()> fn) { resized_.push_back(std::move(fn)); }

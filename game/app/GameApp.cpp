@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StorePath.h"
+#include "game/app/AppPause.h"
 #include "game/app/AutoplayRun.h"
 #include "game/app/GameScenes.h"
 #include "game/app/Options.h"
@@ -123,9 +124,7 @@ int RunGame(const std::vector<std::string>& args, const char*) {
       platform.onScreenResized([&] {
         if (script) script->setScreenSize(platform.screenSize());
       });
-      platform.onFocusLost([] {
-        if (auto* m = GameManager::Instance().gameMenusController.get()) m->RequestPause(PauseSource::FocusLoss);
-      });
+      ConnectAppPause(platform);
     }
     long framesRun = 0;
     bool menuDrawn = false;

@@ -177,6 +177,9 @@ void AdsManager::HideBanner() {
 }
 
 void AdsManager::OnApplicationPause(bool pause) {
+  // The network hears each change once, however many events announce it.
+  if (pause == appPaused_) return;
+  appPaused_ = pause;
   if (_ads) _ads->OnPause(pause);
 }
 

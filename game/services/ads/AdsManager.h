@@ -56,7 +56,7 @@ class AdsManager : public MSDK::PersistentSingleton<AdsManager> {
   void LoadRewardedAds();
   void SetNextAdsTime(int opt);
   void LogEventAdjust(std::string_view eventName);
-  /// The app was paused (true) or resumed.
+  /// The app was paused (true) or resumed: the network is told of each change.
   void OnApplicationPause(bool pause);
 
   /// Puts this network in place of the current one (tests script one); it
@@ -112,6 +112,7 @@ class AdsManager : public MSDK::PersistentSingleton<AdsManager> {
   bool _isFinishWatchAds = false;
   bool initialized_ = false;
   bool initStarted_ = false;
+  bool appPaused_ = false;
   int loadedSubscription_ = 0;
   eng::SequenceId pendingCheck_ = 0;
 };

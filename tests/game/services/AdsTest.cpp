@@ -21,6 +21,7 @@
 #include "game/services/RemoteConfig.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/HouseAds.h"
+#include "tests/game/services/AdsWorld.h"
 #include "tests/game/services/ServiceTestSupport.h"
 
 namespace {
@@ -30,49 +31,6 @@ using MSDK::Ads::HouseAdNetwork;
 using Kind = HouseAdNetwork::Kind;
 using Fill = HouseAdNetwork::Fill;
 using MSDK::LevelDifficulty;
-
-// A start of the services: the record (loaded without sync), the overlay,
-// the facade with its house network, and a stored consent answer.
-struct AdsWorld {
-  TestStore store;
-  eng::Engine engine;
-  eng::HeadlessRunner runner{engine};
-  RemoteConfig* rc = nullptr;
-  SceneFaded* overlay = nullptr;
-  AdsManager* ads = nullptr;
-  HouseAdNetwork* network = nullptr;
-  int rewards = 0, fails = 0;
-
-  explicit AdsWorld(bool consent = true, int lv = 1) {
-    AdsManager::makeNetwork = nullptr;
-    if (consent) Prefs::SetInt(GameDefine::is_cache_irc_consent, 1);
-    Prefs::SetInt(GameDefine::lv, lv);
-    rc = &engine.createObject("RemoteConfig").addComponent<RemoteConfig>();
-    rc->enableRemoteSync = false;
-    eng::GameObject& o = engine.createObject("SceneFaded");
-    overlay = &o.addComponent<SceneFaded>();
-    overlay->loadingUI = engine.createObject("LoadingUI", &o);
-    MSDK::Ads::Runner::Run();
-    ads = AdsManager::Instance();
-    network = static_cast<MSDK::Ads::HouseAds*>(ads->network())->network();
-  }
-  ~AdsWorld() { MSDK::Ads::AdsServices::Clear(); }
-
-  void seconds(float s) { runner.runSeconds(s); }
-  void started() {
-    runner.runUntil([this] { return ads->IsInitialized(); }, 60);
-    ASSERT_TRUE(ads->IsInitialized());
-  }
-  AdsManager::Action reward() {
-    return [this] { ++rewards; };
-  }
-  AdsManager::Action fail() {
-    return [this] { ++fails; };
-  }
-  void interstitial() { ads->ShowInterstitialAd(reward(), fail(), 1, LevelDifficulty::Normal, ""); }
-  void rewarded() { ads->ShowRewardedAd(reward(), fail(), -1, LevelDifficulty::Hard, "", false); }
-  bool overlayShown() const { return overlay->loadingUI.get()->activeSelf(); }
-};
 
 TEST(Ads, WithoutAnAdAnInterstitialRequestRunsNeitherAction) {
   AdsWorld w;
