@@ -65,7 +65,7 @@ class GameObject {
   GameObject* parent() const { return parent_; }
   /// Re-parents; with worldPositionStays the world position is kept.
   void setParent(GameObject* parent, bool worldPositionStays = true);
-  const std::vector<GameObject*>& children() const { return children_; }
+  const PooledVector<GameObject*>& children() const { return children_; }
   std::size_t childCount() const { return children_.size(); }
   GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
   /// Finds a descendant by a path of names ("Sprite" or "Body/Feet").
@@ -139,9 +139,9 @@ class GameObject {
       if (T* t = o->getComponent<T>()) return t;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const PooledVector<std::unique_ptr<Component>>& components() const { return components_; }
   /// The behaviours among the components, in the same order (kept as they are added).
-  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  const PooledVector<Behaviour*>& behaviours() const { return behaviours_; }
   /// Some behaviour here may handle trigger stays (none has shown it does not).
   bool hasStayListeners() const { return stayListeners_ > 0; }
   /// Physics bodies attached here (kept by the body itself), so a walk up
@@ -188,14 +188,14 @@ class GameObject {
   // one does; cleared when a walk finds none).
   bool watchedBelow_ = false;
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
+  PooledVector<GameObject*> children_;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
   std::uint32_t transformVersion_ = 0;
   std::uint32_t bodyCount_ = 0;
-  std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Behaviour*> behaviours_;
+  PooledVector<std::unique_ptr<Component>> components_;
+  PooledVector<Behaviour*> behaviours_;
   std::uint32_t stayListeners_ = 0;
   Lifetime lifetime_;
 };

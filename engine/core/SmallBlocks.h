@@ -16,6 +16,7 @@
 // never share one. Under AddressSanitizer every block comes from the
 // ordinary allocator, so use after free and overruns are still caught.
 #include <cstddef>
+#include <vector>
 
 namespace eng {
 
@@ -59,5 +60,25 @@ class SmallBlockPool {
 /// ordinary allocator under AddressSanitizer and for large blocks.
 void* allocateSmallBlock(std::size_t size);
 void freeSmallBlock(void* block, std::size_t size);
+
+/// An allocator for containers from the same pools: an object's short lists
+/// (children, components, behaviours) are made and freed with it.
+template <class T>
+struct SmallBlockAllocator {
+  using value_type = T;
+  SmallBlockAllocator() = default;
+  template <class U>
+  SmallBlockAllocator(const SmallBlockAllocator<U>&) {}  // NOLINT: rebinding converts freely
+  T* allocate(std::size_t n) { return static_cast<T*>(allocateSmallBlock(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { freeSmallBlock(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const SmallBlockAllocator<U>&) const {
+    return true;
+  }
+};
+
+/// A vector whose room comes from the pools.
+template <class T>
+using PooledVector = std::vector<T, SmallBlockAllocator<T>>;
 
 }  // namespace eng

@@ -74,7 +74,7 @@ void tellStay(const TriggerTracker& tracker, std::uint64_t key, bool toA) {
   if (!pair) return;
   GameObject& object = (toA ? pair->a : pair->b)->self->gameObject();
   if (!object.hasStayListeners()) return;
-  const std::vector<Behaviour*>& listeners = object.behaviours();
+  const auto& listeners = object.behaviours();
   for (std::size_t i = 0; i < listeners.size(); ++i) {
     Behaviour* b = listeners[i];
     if (b->ignoresContact(Behaviour::kHookStay) || !b->lifetime().alive() || !b->isActiveAndEnabled()) continue;

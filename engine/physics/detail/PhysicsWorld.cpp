@@ -60,11 +60,16 @@ float wrapAngle(float a) {
 
 Pose worldPose(const GameObject& o) { return Pose::fromAngle(o.position().xy(), o.rotation().eulerZ() * kDegToRad); }
 
-// The collider's box in the world, from its object's transform.
+// The collider's box in the world, from its object's transform (worked
+// out up the parent chain once for the three points).
 Obb worldBoxOf(const GameObject& o, Vec2 offset, Vec2 size) {
-  const Vec2 center = o.transformPoint(Vec3(offset)).xy();
-  const Vec2 ex = o.transformPoint(Vec3(offset + Vec2{size.x / 2, 0})).xy() - center;
-  const Vec2 ey = o.transformPoint(Vec3(offset + Vec2{0, size.y / 2})).xy() - center;
+  const Vec3 position = o.position();
+  const Quat rotation = o.rotation();
+  const Vec3 scale = o.lossyScale();
+  const auto place = [&](Vec2 local) { return (position + rotation.rotate(scale.scaled(Vec3(local)))).xy(); };
+  const Vec2 center = place(offset);
+  const Vec2 ex = place(offset + Vec2{size.x / 2, 0}) - center;
+  const Vec2 ey = place(offset + Vec2{0, size.y / 2}) - center;
   Obb box{center, {ex.length(), ey.length()}};
   if (box.half.x > 0) {
     box.c = ex.x / box.half.x;
