@@ -53,7 +53,7 @@ void MapLoader::LoadMap() {
 }
 
 void MapLoader::UnloadCurrentMap() {
-  const std::vector<eng::GameObject*> children = gameObject().children();
+  const auto children = gameObject().children();
   for (eng::GameObject* c : children) engine().destroy(*c);
 }
 
