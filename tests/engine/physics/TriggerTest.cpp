@@ -138,6 +138,40 @@ TEST_P(DestroyOnEnter, IsSafeAndTheEaterHearsTheExit) {
 
 INSTANTIATE_TEST_SUITE_P(DeferredAndImmediate, DestroyOnEnter, ::testing::Bool());
 
+// Destroys what its trigger touches at once and makes a new object with a
+// collider of the same kind, far away: it may take the place in memory the
+// destroyed one had.
+struct Replacer : eng::Behaviour {
+  ContactLog* newcomer = nullptr;
+  void onTriggerEnter(eng::Collider2D& other) override {
+    engine().destroyImmediate(other.gameObject());
+    eng::GameObject& o = engine().createObject("Newcomer");
+    o.setPosition({50, 50});
+    auto& c = o.addComponent<eng::BoxCollider2D>();
+    c.setTrigger(true);
+    newcomer = &o.addComponent<ContactLog>();
+  }
+};
+
+TEST_F(PhysicsTest, ReportsWaitingForADestroyedColliderReachNoColliderMadeAfterIt) {
+  auto& mouth = box("Mouth", {-3, 0}, {2, 2}, std::nullopt, true);
+  auto& replacer = mouth.gameObject().addComponent<Replacer>();
+  auto& coin = box("Coin", {3, 0}, {1, 1}, std::nullopt, true);
+  log(coin);
+  auto& neighbour = box("Neighbour", {3.5f, 0}, {1, 1}, std::nullopt, true);
+  auto& neighbourLog = log(neighbour);
+  runner.run(1);
+  ASSERT_EQ(neighbourLog.events, (std::vector<std::string>{"enter Coin"}));
+  // In one step the coin leaves the neighbour and meets the mouth; enters go
+  // out first, so the mouth replaces it before its exit is delivered.
+  coin.gameObject().setPosition({-3, 0});
+  runner.run(1);
+  ASSERT_NE(replacer.newcomer, nullptr);
+  runner.run(1);
+  EXPECT_TRUE(replacer.newcomer->events.empty());
+  EXPECT_EQ(neighbourLog.count("exit Newcomer"), 0);
+}
+
 TEST_F(PhysicsTest, LayerMatrixBlocksTriggerAndSolidContacts) {
   physics().setLayersCollide(8, 9, false);
   auto& ground = box("Ground", {0, 0}, {10, 1});
