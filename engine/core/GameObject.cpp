@@ -50,9 +50,14 @@ void GameObject::notifyOwn(ObjectChange change) {
 
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
-  const Vec3 worldPos = position();
-  const Quat worldRot = rotation();
-  const Vec3 worldScale = lossyScale();
+  // Only a move that keeps the world pose needs it (worked out up the old parent chain).
+  Vec3 worldPos, worldScale{1, 1, 1};
+  Quat worldRot;
+  if (worldPositionStays) {
+    worldPos = position();
+    worldRot = rotation();
+    worldScale = lossyScale();
+  }
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
