@@ -32,6 +32,14 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::functio
   return t;
 }
 
+std::shared_ptr<Texture> Texture::fromMaker(int width, int height, std::function<SDL_Surface*()> make) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->remake_ = std::move(make);
+  t->width_ = width;
+  t->height_ = height;
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::vector<std::uint32_t>& rgba) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
   if (s) {

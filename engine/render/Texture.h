@@ -31,6 +31,10 @@ class Texture {
   /// Takes ownership of the surface, which is freed once the device has a
   /// copy; `remake` gives the same pixels again should the device change.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::function<SDL_Surface*()> remake);
+  /// Pixels made by `make` when first needed (drawn or read) and made
+  /// again should the device change; they are let go once the device has
+  /// them. The size is known without making them.
+  static std::shared_ptr<Texture> fromMaker(int width, int height, std::function<SDL_Surface*()> make);
   /// Pixels as 0xRRGGBBAA, row by row from the top.
   static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<std::uint32_t>& rgba);
 
@@ -48,6 +52,13 @@ class Texture {
   bool readPixels(const PixelReader& use) const;
   /// The device copy, made on first call; nullptr if the pixels cannot be had.
   SDL_Texture* deviceTexture(const RenderDevice& device);
+  /// Lets the device copy go; the next draw uploads the pixels anew (read
+  /// from the file or made again; pixels that cannot be had again were
+  /// never let go). For a picture shown now and then (a loading screen),
+  /// whose copy would otherwise stay in memory while it is not shown.
+  void dropDeviceCopy() { releaseDeviceCopy(); }
+  /// A device holds a copy now.
+  bool hasDeviceCopy() const { return device_ != nullptr && !deviceToken_.expired(); }
 
  private:
   Texture() = default;

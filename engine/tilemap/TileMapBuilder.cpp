@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Texture.h"
 #include "engine/tilemap/TileLayerRenderer.h"
+#include "engine/tilemap/TilePage.h"
 
 namespace eng::tilemap {
 namespace fs = std::filesystem;
@@ -45,22 +46,39 @@ eng::tmx::LoadOptions gameLoadOptions(const std::string& path) {
 
 namespace {
 
+// The pictures a map's tile layers draw from, each as a page of the tiles
+// the map uses (see TilePage.h).
 struct TextureSet {
   std::vector<std::shared_ptr<Texture>> textures;
   std::vector<std::string> paths;
-  int indexOf(const eng::tmx::Image& image) {
+  std::vector<const eng::tmx::Image*> images;
+  std::vector<TilePage> pages;
+
+  int indexOf(const eng::tmx::Image& image) const {
     for (std::size_t i = 0; i < paths.size(); ++i)
       if (paths[i] == image.path) return static_cast<int>(i);
-    paths.push_back(image.path);
-    textures.push_back(Texture::fromFile(image.path, image.width, image.height));
-    return static_cast<int>(paths.size() - 1);
+    return -1;
+  }
+  void use(const eng::tmx::TileRef& t) {
+    int i = indexOf(*t.image);
+    if (i < 0) {
+      paths.push_back(t.image->path);
+      images.push_back(t.image);
+      pages.emplace_back();
+      i = static_cast<int>(paths.size() - 1);
+    }
+    pages[static_cast<std::size_t>(i)].use(t.source);
+  }
+  void build() {
+    for (std::size_t i = 0; i < pages.size(); ++i) textures.push_back(pages[i].build(*images[i]));
   }
 };
 
-void cellUv(const eng::tmx::TileRef& t, Vec2 uv[4]) {
-  const float w = static_cast<float>(t.image->width), h = static_cast<float>(t.image->height);
-  float u0 = static_cast<float>(t.source.x) / w, u1 = static_cast<float>(t.source.x + t.source.width) / w;
-  float v0 = static_cast<float>(t.source.y + t.source.height) / h, v1 = static_cast<float>(t.source.y) / h;
+void cellUv(const eng::tmx::TileRef& t, const TilePage& page, Vec2 uv[4]) {
+  const eng::tmx::PixelRect r = page.placed(t.source);
+  const float w = static_cast<float>(page.width()), h = static_cast<float>(page.height());
+  float u0 = static_cast<float>(r.x) / w, u1 = static_cast<float>(r.x + r.width) / w;
+  float v0 = static_cast<float>(r.y + r.height) / h, v1 = static_cast<float>(r.y) / h;
   // bottom-left, bottom-right, top-right, top-left of the tile
   Vec2 c[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   if (t.flipDiagonal) std::swap(c[1], c[3]);  // transpose about the top-left/bottom-right axis
@@ -88,7 +106,22 @@ Rect flippedRect(Rect r, const eng::tmx::TileRef& t, float tw, float th) {
 
 bool buildTileLayers(Engine& engine, const eng::tmx::Map& map, GameObject& parent, int sortingOrder, float top,
                      std::string_view colliderTag, std::string& error) {
+  // First the tiles every drawn layer uses, so each picture's page holds them all.
   TextureSet textures;
+  for (const eng::tmx::Layer* layer : map.tileLayers()) {
+    if (!layer->effective.visible) continue;
+    for (int x = 0; x < layer->tiles.width; ++x)
+      for (int y = 0; y < layer->tiles.height; ++y) {
+        const eng::tmx::TileRef t = map.cell(*layer, x, y);
+        if (t.empty()) continue;
+        if (!t.image || t.image->width <= 0 || t.image->height <= 0) {
+          error = map.file + ": layer '" + layer->name + "': a tile's image has no size";
+          return false;
+        }
+        textures.use(t);
+      }
+  }
+  textures.build();
   int order = sortingOrder;
   for (const eng::tmx::Layer* layer : map.tileLayers()) {
     if (!layer->effective.visible) continue;
@@ -105,15 +138,11 @@ bool buildTileLayers(Engine& engine, const eng::tmx::Map& map, GameObject& paren
       for (int y = 0; y < layer->tiles.height; ++y) {
         const eng::tmx::TileRef t = map.cell(*layer, x, y);
         if (t.empty()) continue;
-        if (!t.image || t.image->width <= 0 || t.image->height <= 0) {
-          error = map.file + ": layer '" + layer->name + "': a tile's image has no size";
-          return false;
-        }
         TileLayerRenderer::Cell cell;
         cell.column = x;
         cell.row = y;
         cell.texture = textures.indexOf(*t.image);
-        cellUv(t, cell.uv);
+        cellUv(t, textures.pages[static_cast<std::size_t>(cell.texture)], cell.uv);
         renderer.cells.push_back(cell);
         if (t.info)
           for (const Rect& shape : t.info->collisionRects()) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -18,4 +20,9 @@ void LoadingCanvas::start() {
   if (text)
     if (auto* t = text->getComponent<eng::Text>()) t->text = std::string(StaticStrings::loadingText);
   gm.menusBackSprite = picture;
+}
+
+void LoadingCanvas::onDisable() {
+  for (const eng::Sprite* picture : backgrounds)
+    if (picture && picture->page) picture->page->dropDeviceCopy();
 }

@@ -22,4 +22,7 @@ class LoadingCanvas : public eng::Behaviour {
   static int WorldIndex(int level) { return (level - 1) / 20; }
 
   void start() override;
+  /// The picture is shown again only by the next loading screen (or the
+  /// in-level store, which uploads it anew): its device copy goes.
+  void onDisable() override;
 };
