@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StorePath.h"
+#include "game/app/AdTestingScene.h"
 #include "game/app/AppPause.h"
 #include "game/app/AutoplayRun.h"
 #include "game/app/GameScenes.h"
@@ -85,6 +86,7 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     SceneSettings settings;
     settings.mapOverride = o.mapFile;
     settings.tracePath = o.traceFile;
+    if (o.adTesting) settings.firstScene = kAdTestingScene;
     settings.onLevelFailed = [&engine, &exitCode, fromCommandLine = !o.mapFile.empty()](const std::string&) {
       // A level that cannot be built is not started: back to the menu, or
       // out with an error when the map came from the command line.

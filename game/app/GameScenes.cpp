@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/app/AdTestingScene.h"
 #include "game/app/RunReport.h"
 #include "game/app/StartupScene.h"
 #include "game/audio/GameMusicManager.h"
@@ -182,7 +183,9 @@ void BuildGameScene(eng::Engine& e, const SceneSettings& settings) {
 
 void RegisterGameScenes(eng::Engine& engine, const SceneSettings& settings) {
   StoreWarning::Build(engine, GameAssets::Get());
-  engine.registerScene(kStartupScene, [](eng::Engine& e) { BuildStartupScene(e); });
+  engine.registerScene(kStartupScene,
+                       [first = settings.firstScene](eng::Engine& e) { BuildStartupScene(e, first); });
+  engine.registerScene(kAdTestingScene, [](eng::Engine& e) { BuildAdTestingScene(e); });
   engine.registerScene("MenuScene", [](eng::Engine& e) {
     BuildMenuScene(e, GameAssets::Get());
     buildUiSounds(e, GameAssets::Get());

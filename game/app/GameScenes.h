@@ -1,6 +1,7 @@
 #pragma once
 // The game's three scenes: the start-up scene, "MenuScene" and
-// "GameScene", registered with the engine by name.
+// "GameScene", registered with the engine by name, and the developers' ad
+// testing scene.
 #include <functional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct SceneSettings {
   std::string tracePath;
   /// Called when a level cannot be built (the app decides where to go).
   std::function<void(const std::string& error)> onLevelFailed;
+  /// The scene the start-up overlay opens once the services are ready.
+  std::string firstScene = "MenuScene";
 };
 
 /// Name of the scene the engine loads first.

@@ -35,7 +35,8 @@ const char* usageText() {
          "  --safe-area L,T,R,B  simulate screen cut-outs (pixels, or fractions below 1)\n"
          "  --fps              show the frame rate (F3 toggles it)\n"
          "  --autoplay         the game plays itself to the flag (a demo in a window)\n"
-         "  --autoplay-noise N the autoplayer hesitates and slips, seeded with N\n";
+         "  --autoplay-noise N the autoplayer hesitates and slips, seeded with N\n"
+         "  --ad-testing       (developers) open the ad testing panel instead of the title menu\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -101,6 +102,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     if (a == "--headless") { o.headless = true; continue; }
     if (a == "--fps") { o.fps = true; continue; }
     if (a == "--autoplay") { o.autoplay = true; continue; }
+    if (a == "--ad-testing") { o.adTesting = true; continue; }
     if (a == "--help" || a == "-h") { o.help = true; continue; }
     auto it = withValue.find(a);
     if (it == withValue.end()) {

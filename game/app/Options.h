@@ -20,6 +20,7 @@
 //   --fps              show the frame-rate label from the start (F3 toggles it)
 //   --autoplay         the autoplayer plays (headless: one level, then stop)
 //   --autoplay-noise N the autoplayer with seeded hesitations and slips
+//   --ad-testing       for developers: the ad testing panel instead of the title menu
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ struct Options {
   std::string safeArea;
   bool fps = false;
   bool autoplay = false;
+  bool adTesting = false;
   std::uint64_t autoplayNoise = 0;  ///< 0: a clean run
 };
 

@@ -48,7 +48,7 @@ void buildOverlay(eng::Engine& e, SceneFaded& faded) {
 
 }  // namespace
 
-void BuildStartupScene(eng::Engine& e) {
+void BuildStartupScene(eng::Engine& e, const std::string& firstScene) {
   const ServiceSettings& services = ServiceSettings::Current();
 
   GameObject& client = e.createObject("RemoteConfigService");
@@ -64,6 +64,7 @@ void BuildStartupScene(eng::Engine& e) {
   GameObject& overlay = e.createObject("SceneFaded");
   overlay.setDontDestroyOnLoad(true);
   auto& faded = overlay.addComponent<SceneFaded>();
+  faded.firstScene = firstScene;
   buildOverlay(e, faded);
 
   GameObject& config = e.createObject("GlobalConfig");

@@ -13,8 +13,11 @@ struct ServiceSettings {
   std::string remoteConfigUrl;
   double remoteConfigTimeout = 3;  ///< seconds for the whole fetch
   std::string analyticsUrl;
-  /// Writes the analytics JSON lines here instead of the user folder.
+  /// Writes the analytics JSON lines here instead of the data folder.
   std::string analyticsFile;
+  /// The folder of this run's own files (the analytics log and outbox):
+  /// the settings store's folder when one is named, "" = the user folder.
+  std::string dataFolder;
 
   /// The settings of this run.
   static ServiceSettings& Current();

@@ -36,7 +36,10 @@ std::string rotatedName(const std::string& path, int n) {
 
 void AnalyticsStore::Start(const ServiceSettings& settings) {
   Config c;
-  const std::string folder = eng::userDataPath(StaticStrings::UserFolder);
+  // A run given its own store keeps its analytics beside it: tests and
+  // tools never write into the player's folder.
+  const std::string folder = !settings.dataFolder.empty() ? settings.dataFolder
+                                                          : eng::userDataPath(StaticStrings::UserFolder);
   c.linesPath = !settings.analyticsFile.empty() ? settings.analyticsFile
                                                 : (folder.empty() ? "" : folder + "analytics.jsonl");
   c.outboxPath = folder.empty() ? "" : folder + "analytics-outbox.jsonl";

@@ -1,8 +1,9 @@
 #pragma once
 // AnalyticsStore: where every analytics and attribution event goes.
 //
-// Each event becomes one JSON line in analytics.jsonl in the user folder
-// (or the file given with --analytics); at 1 MB the file is rotated to
+// Each event becomes one JSON line in analytics.jsonl in the user folder,
+// or beside the settings store a run names with --store (or in the file
+// given with --analytics); at 1 MB the file is rotated to
 // analytics.1.jsonl and analytics.2.jsonl, so at most three files are kept.
 // When an endpoint is configured and the player has said yes to data
 // collection, events also wait in a bounded outbox (a file beside the log,

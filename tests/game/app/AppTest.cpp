@@ -12,9 +12,14 @@
 #include <unistd.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/store/SettingsStore.h"
 #include "game/app/GameApp.h"
 #include "game/app/Options.h"
+#include "game/app/ServicesSetup.h"
+#include "game/core/GameDefine.h"
 #include "game/core/GameManager.h"
+#include "game/services/ServiceSettings.h"
+#include "game/services/analytics/AnalyticsStore.h"
 
 namespace {
 
@@ -105,6 +110,53 @@ TEST(WholeRun, StandingStillTheTimerRunsOutAndTheLevelIsLost) {
   EXPECT_EQ(r["result"], "timed out");
   EXPECT_EQ(r["player"]["time"], 0);
   EXPECT_EQ(r["stored"]["PLAYER_STATE"], "");
+}
+
+// A run named its own store keeps its analytics log and outbox beside it
+// and writes nothing into the player's folder (tests and tools run so).
+TEST(WholeRun, ARunWithItsOwnStoreKeepsItsAnalyticsBesideItAndLeavesTheUserFolderAlone) {
+  namespace fs = std::filesystem;
+  const fs::path folder = temp("own-folder"), home = temp("user-home");
+  fs::remove_all(folder);
+  fs::remove_all(home);
+  fs::create_directories(folder);
+  fs::create_directories(home);
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string saved = before ? before : "";
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  const std::string store = (folder / "progress.db").string();
+  // Finishing the level records events.
+  const auto r = runGame("own-folder", kLevel4Run, {"--level", "4", "--frames", "1200", "--store", store});
+  EXPECT_FALSE(r.is_discarded());
+  EXPECT_TRUE(fs::exists(folder / "analytics.jsonl"));
+
+  std::string error;
+  const auto o = parseOptions({"--store", store, "--analytics-url", "http://127.0.0.1:9/events"}, error);
+  ASSERT_TRUE(o);
+  ConfigureServices(*o);
+  ASSERT_NE(MSDK::AnalyticsStore::Current(), nullptr);
+  EXPECT_EQ(fs::path(MSDK::AnalyticsStore::Current()->config().outboxPath), folder / "analytics-outbox.jsonl");
+  ShutDownServices();
+  ServiceSettings::Current() = ServiceSettings{};
+
+  if (before) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  std::vector<std::string> written;
+  for (const auto& entry : fs::recursive_directory_iterator(home)) written.push_back(entry.path().string());
+  EXPECT_TRUE(written.empty()) << (written.empty() ? "" : written.front());
+}
+
+// The developers' panel is reached from the command line only: after the
+// start-up it stands where the title menu would.
+TEST(WholeRun, TheAdTestingOptionOpensThePanelInPlaceOfTheTitleMenu) {
+  const std::string store = temp("adtesting.db");
+  std::remove(store.c_str());
+  eng::SettingsStore::open(store)->setInt(GameDefine::is_cache_irc_consent, 1);  // answered at an earlier start
+  const auto r = runGame("adtesting", "", {"--ad-testing", "--frames", "240", "--store", store});
+  ASSERT_FALSE(r.is_discarded());
+  EXPECT_EQ(r["scene"], "AdTesting");
+  const auto plain = runGame("menu", "", {"--frames", "240", "--store", store});
+  EXPECT_EQ(plain["scene"], "MenuScene");
 }
 
 // With this seed the first life is lost to the last castle's boss and the
