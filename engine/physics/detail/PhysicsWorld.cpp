@@ -107,12 +107,47 @@ void enlist(std::vector<T*>& list, T& item, State& s) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), world_(b2Vec2(0, -9.81f)), contacts_(*this), tracker_(*this) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), contacts_(*this), tracker_(*this) {
   std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ~0u);
-  world_.SetContinuousPhysics(false);
-  world_.SetContactListener(&contacts_);
-  world_.SetContactFilter(&contacts_);
+  world_ = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+  world_->SetContinuousPhysics(false);
+  world_->SetContactListener(&contacts_);
+  world_->SetContactFilter(&contacts_);
+}
+
+// A new Box2D world with the settings of the one it replaces.
+void PhysicsWorld::makeWorld() {
+  const b2World& old = *world_;
+  auto fresh = std::make_unique<b2World>(old.GetGravity());
+  fresh->SetAllowSleeping(old.GetAllowSleeping());
+  fresh->SetWarmStarting(old.GetWarmStarting());
+  fresh->SetContinuousPhysics(old.GetContinuousPhysics());
+  fresh->SetSubStepping(old.GetSubStepping());
+  fresh->SetAutoClearForces(old.GetAutoClearForces());
+  fresh->SetContactListener(&contacts_);
+  fresh->SetContactFilter(&contacts_);
+  world_ = std::move(fresh);
+}
+
+void PhysicsWorld::doom(b2Body* body) {
+  body->GetUserData().pointer = 0;
+  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer = 0;
+  doomed_.push_back(body);
+}
+
+// A scene unloaded takes every body with it, so Box2D's world is dropped
+// in one go rather than taking out each body's proxies and contacts. With
+// survivors (objects kept across scenes, or made while the scene went) the
+// doomed bodies go one by one; their contacts end unheard.
+void PhysicsWorld::flushDoomed() {
+  if (doomed_.empty()) return;
+  if (doomed_.size() == static_cast<std::size_t>(world_->GetBodyCount())) {
+    makeWorld();
+    contacts_.forgetAll();
+  } else {
+    for (b2Body* b : doomed_) world_->DestroyBody(b);
+  }
+  doomed_.clear();
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -148,7 +183,8 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
   def.angle = std::atan2(pose.s, pose.c);
   def.enabled = false;  // until the component is live
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
-  s.body = world_.CreateBody(&def);
+  flushDoomed();
+  s.body = world_->CreateBody(&def);
   s.serial = nextSerial_++;
   s.index = static_cast<std::uint32_t>(bodies_.size());
   bodies_.push_back(&rb);
@@ -167,7 +203,8 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     queue(*c);
   }
   s.colliders.clear();
-  if (s.body) world_.DestroyBody(s.body);
+  if (s.body && unloading_) doom(s.body);
+  else if (s.body) world_->DestroyBody(s.body);
   s.body = nullptr;
   bodies_[s.index] = nullptr;  // the hole closes at the next compaction
   holes_ = true;
@@ -184,6 +221,8 @@ void PhysicsWorld::refreshBodyEnabled(Rigidbody2D& rb) {
   if (!want)
     for (Collider2D* c : s.colliders)
       if (state(*c).tracked) stopTracking(*c);
+  // A body going with a scene is not switched off first: it goes whole.
+  if (!want && unloading_ && rb.isPendingDestroy()) return;
   s.body->SetEnabled(want);
   if (want) {
     s.fresh = true;  // game code may have moved it meanwhile
@@ -323,14 +362,25 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
 
 void PhysicsWorld::destroyFixture(Collider2D& c) {
   ColliderState& s = state(c);
-  if (s.fixture) {
-    b2Body* body = s.fixture->GetBody();
-    body->DestroyFixture(s.fixture);
+  // While a scene goes, a body of the collider's own goes whole with its
+  // fixture, and a fixture on a body going too is left to go with it.
+  if (unloading_ && s.ownBody) {
+    doom(s.ownBody);
+    s.ownBody = nullptr;
     s.fixture = nullptr;
-    if (s.owner) applyMass(*s.owner);
+    return;
+  }
+  if (s.fixture) {
+    if (unloading_ && s.owner && s.owner->isPendingDestroy()) {
+      s.fixture->GetUserData().pointer = 0;  // never heard of again; Box2D drops it with the body
+    } else {
+      s.fixture->GetBody()->DestroyFixture(s.fixture);
+      if (s.owner) applyMass(*s.owner);
+    }
+    s.fixture = nullptr;
   }
   if (s.ownBody) {
-    world_.DestroyBody(s.ownBody);
+    world_->DestroyBody(s.ownBody);
     s.ownBody = nullptr;
   }
 }
@@ -506,11 +556,12 @@ void PhysicsWorld::closeHoles() {
 
 void PhysicsWorld::step(float dt) {
   unloading_ = false;
+  flushDoomed();
   compactLists();
   syncBodies(dt);
   syncColliders();
   contacts_.beginStep();
-  world_.Step(dt, 8, 3);
+  world_->Step(dt, 8, 3);
   contacts_.endStep();
   writeBack();
   recordDrawPoses();
@@ -826,13 +877,14 @@ void PhysicsWorld::rebuild(Collider2D& c) {
   }
   if (s.fixture) return;
 
+  flushDoomed();  // before Box2D makes anything
   b2Body* body = s.owner ? state(*s.owner).body : s.ownBody;
   if (!body) {
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position.Set(frame.p.x, frame.p.y);
     def.angle = std::atan2(frame.s, frame.c);
-    s.ownBody = body = world_.CreateBody(&def);
+    s.ownBody = body = world_->CreateBody(&def);
   }
   b2PolygonShape shape;
   shape.SetAsBox(std::max(local.half.x, kMinHalfExtent), std::max(local.half.y, kMinHalfExtent),

@@ -15,6 +15,7 @@
 // layer, their liveness or their body's changed. Only those are looked at,
 // so a step costs what changed, not how many colliders there are.
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -47,8 +48,8 @@ class PhysicsWorld {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
   ~PhysicsWorld();
 
-  b2World& box2d() { return world_; }
-  const b2World& box2d() const { return world_; }
+  b2World& box2d() { return *world_; }
+  const b2World& box2d() const { return *world_; }
 
   // --- bodies ---------------------------------------------------------------
   void addBody(Rigidbody2D& rb);
@@ -101,7 +102,9 @@ class PhysicsWorld {
   /// Where the body is drawn this frame: between its last two physics
   /// poses, or where game code put it since the last step.
   Vec2 drawnPosition(const Rigidbody2D& rb) const;
-  /// Colliders going away with a scene send no reports.
+  /// Colliders going away with a scene send no reports, and their Box2D
+  /// bodies are dropped together (the whole Box2D world when nothing else
+  /// is left in it) before Box2D is next asked to make or step anything.
   void sceneUnloading() { unloading_ = true; }
 
   /// Wakes the bodies touching `body` before it is teleported or switched
@@ -134,6 +137,13 @@ class PhysicsWorld {
   std::uint64_t colliderChainKey(Collider2D& c, bool& ownerFound) const;
   void rebuild(Collider2D& c);
   void destroyFixture(Collider2D& c);
+  /// A body going with a scene: nothing of it is heard of again, and Box2D
+  /// is told at the next flush.
+  void doom(b2Body* body);
+  /// Destroys the doomed bodies: the whole Box2D world for a new one when
+  /// they are all it holds.
+  void flushDoomed();
+  void makeWorld();
   void startTracking(Collider2D& c);
   /// Takes the collider out of contacts; its trigger exits wait for the next step.
   void stopTracking(Collider2D& c);
@@ -158,7 +168,8 @@ class PhysicsWorld {
   };
 
   Engine& engine_;
-  b2World world_;
+  std::unique_ptr<b2World> world_;
+  std::vector<b2Body*> doomed_;  ///< bodies of a scene gone, still in the Box2D world
   SolidContacts contacts_;
   TriggerTracker tracker_;
   std::vector<Rigidbody2D*> bodies_;     ///< creation order (holes until compacted)

@@ -24,6 +24,12 @@ void SolidContacts::endStep() {
   }
 }
 
+void SolidContacts::forgetAll() {
+  touching_.clear();
+  suspended_.clear();
+  begins_.clear();
+}
+
 std::vector<SolidBegin> SolidContacts::takeBegins() {
   std::vector<SolidBegin> out;
   out.swap(begins_);

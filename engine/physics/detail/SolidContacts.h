@@ -42,6 +42,8 @@ class SolidContacts : public b2ContactListener, public b2ContactFilter {
   /// the end of one, touching in the next); later it is a new contact.
   void endStep();
   std::vector<SolidBegin> takeBegins();
+  /// Every solid contact is gone at once (the Box2D world was dropped whole).
+  void forgetAll();
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
