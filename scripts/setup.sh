@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libsqlite3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
-  libpugixml-dev zlib1g-dev libzstd-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libpugixml-dev zlib1g-dev libzstd-dev nlohmann-json3-dev libcurl4-openssl-dev libpng-dev
   libcpp-httplib-dev libnotify-dev
   fonts-dejavu-core xvfb xauth
   libgl1-mesa-dri

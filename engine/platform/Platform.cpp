@@ -1,7 +1,6 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 
@@ -13,6 +12,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/platform/RasterThreads.h"
 #include "engine/platform/SafeArea.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -231,9 +231,10 @@ bool Platform::saveWindowPicture() {
   int w = 0, h = 0;
   device_->outputSize(w, h);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  std::string error;
   bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, options_.screenshotPath.c_str()) == 0;
-  if (!ok) logError("cannot save the window's picture to ", options_.screenshotPath, ": ", SDL_GetError());
+            SavePng(s, options_.screenshotPath, error);
+  if (!ok) logError("cannot save the window's picture to ", options_.screenshotPath, ": ", error.empty() ? SDL_GetError() : error.c_str());
   if (s) SDL_FreeSurface(s);
   return ok;
 }

@@ -1,9 +1,9 @@
 #include "engine/render/OffscreenTarget.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderDevice.h"
 
 namespace eng {
@@ -42,8 +42,9 @@ Pixel OffscreenTarget::pixel(int x, int y) const {
 }
 
 bool OffscreenTarget::savePng(const std::string& path) const {
-  if (!surface_ || IMG_SavePNG(surface_, path.c_str()) != 0) {
-    logError("cannot write ", path, ": ", IMG_GetError());
+  std::string error;
+  if (!SavePng(surface_, path, error)) {
+    logError("cannot write ", path, ": ", error);
     return false;
   }
   return true;

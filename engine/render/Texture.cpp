@@ -1,9 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderDevice.h"
 
 namespace eng {
@@ -72,10 +72,11 @@ bool Texture::loadPixels() const {
     return surface_ != nullptr;
   }
   if (path_.empty()) return false;
-  surface_ = IMG_Load(path_.c_str());
+  std::string error;
+  surface_ = LoadPng(path_, error);
   if (!surface_) {
     loadFailed_ = true;
-    logError("cannot load texture ", path_, ": ", IMG_GetError());
+    logError("cannot load texture ", path_, ": ", error);
     return false;
   }
   width_ = surface_->w;

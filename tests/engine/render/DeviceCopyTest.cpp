@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/assets/TempDataRoot.h"
 
@@ -23,7 +23,8 @@ TEST(DeviceCopy, LetGoAndUploadedAnewAtTheNextDraw) {
   test::TempDataRoot data{"devicecopy"};
   const std::string path = (data.path() / "red.png").string();
   SDL_Surface* saved = redSquare();
-  ASSERT_EQ(IMG_SavePNG(saved, path.c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(eng::SavePng(saved, path, error)) << error;
   SDL_FreeSurface(saved);
 
   auto file = eng::Texture::fromFile(path);

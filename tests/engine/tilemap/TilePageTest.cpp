@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 #include "engine/tilemap/TilePage.h"
 #include "tests/engine/assets/TempDataRoot.h"
@@ -58,7 +58,8 @@ class TilePage : public ::testing::Test {
     picture.path = (data.path() / "tiles.png").string();
     picture.width = s->w;
     picture.height = s->h;
-    ASSERT_EQ(IMG_SavePNG(s, picture.path.c_str()), 0) << IMG_GetError();
+    std::string error;
+    ASSERT_TRUE(eng::SavePng(s, picture.path, error)) << error;
     SDL_FreeSurface(s);
   }
   static PixelRect tile(int column, int row) { return {column * kTile, row * kTile, kTile, kTile}; }
