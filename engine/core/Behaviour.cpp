@@ -24,6 +24,7 @@ void Behaviour::stopAllSequences() { engine().stopSequences(*this, 0, true); }
 OwnedTweens Behaviour::tweens() { return {engine().tweens(), *this}; }
 
 void Behaviour::fixedUpdate() { engine().unlistHook(*this, Engine::kFixedHook); }
+void Behaviour::holdFixedUpdate(bool held) { engine().holdHook(*this, Engine::kFixedHook, held); }
 void Behaviour::update() { engine().unlistHook(*this, Engine::kUpdateHook); }
 void Behaviour::lateUpdate() { engine().unlistHook(*this, Engine::kLateHook); }
 

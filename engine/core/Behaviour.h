@@ -49,6 +49,14 @@ class Behaviour : public Component {
   /// Once, when the behaviour or its object is destroyed.
   virtual void onDestroy() {}
 
+  /// While held, fixedUpdate() is not called. The behaviour keeps its place
+  /// among the others, so once released (even in the middle of a step, by
+  /// a behaviour before it) it is called from that place again. For many
+  /// behaviours that provably have nothing to do for a while (an enemy far
+  /// from the camera waiting to be seen), so a long level's step does not
+  /// call them all.
+  void holdFixedUpdate(bool held);
+
   // Contacts of colliders on this behaviour's object, after each physics step.
   // The empty defaults note that the behaviour does not handle the kind, so
   // the physics stops delivering it (stays are then not even gathered).

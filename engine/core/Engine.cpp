@@ -145,6 +145,7 @@ void Engine::attached(GameObject& obj, Component& c) {
     for (std::size_t h = 0; h < 3; ++h) {
       b->hookIndex_[h] = hookLists_[h].size();
       hookLists_[h].push_back(b);
+      hookHeld_[h].push_back(kHeldNotLive);  // not live until it wakes
     }
     obj.behaviours_.push_back(b);
     obj.addStayListener();
@@ -176,7 +177,7 @@ void Engine::refreshLive(Component& c) {
   if (b && !b->awakened_) return;
   const bool live = c.enabled_ && c.object_->activeInHierarchy() && c.lifetime_.alive();
   if (live == c.live_) return;
-  c.live_ = live;
+  setLive(c, live);
   if (b) {
     if (live) b->onEnable();
     else b->onDisable();
@@ -356,22 +357,29 @@ void Engine::compactBehaviours() {
     if (!hookHoles_[h]) continue;
     hookHoles_[h] = false;
     std::vector<Behaviour*>& list = hookLists_[h];
+    std::vector<unsigned char>& held = hookHeld_[h];
     std::size_t kept = 0;
-    for (Behaviour* b : list)
-      if (b) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (Behaviour* b = list[i]) {
         b->hookIndex_[h] = kept;
+        held[kept] = held[i];
         list[kept++] = b;
       }
     list.resize(kept);
+    held.resize(kept);
   }
 }
 
 // Walked by index with the length fixed at the start: behaviours created
 // during the pass join at the end and are first called in the next one.
+// A held behaviour is passed over without touching it; one released during
+// the pass is called when the pass reaches its place.
 template <class Call>
 void Engine::walkHook(FrameHook hook, Call call) {
   const std::vector<Behaviour*>& list = hookLists_[hook];
+  const std::vector<unsigned char>& held = hookHeld_[hook];
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    if (held[i]) continue;
     Behaviour* b = list[i];
     if (b && b->live_ && b->started_) call(*b);
   }
@@ -381,8 +389,32 @@ void Engine::unlistHook(Behaviour& b, FrameHook hook) {
   std::size_t& index = b.hookIndex_[hook];
   if (index == Behaviour::kNotListed) return;
   hookLists_[hook][index] = nullptr;
+  hookHeld_[hook][index] = 0;
   index = Behaviour::kNotListed;
   hookHoles_[hook] = true;
+}
+
+void Engine::holdHook(Behaviour& b, FrameHook hook, bool held) {
+  const std::size_t index = b.hookIndex_[hook];
+  if (index == Behaviour::kNotListed) return;
+  unsigned char& mark = hookHeld_[hook][index];
+  mark = held ? (mark | kHeldAsked) : (mark & ~kHeldAsked);
+}
+
+// A behaviour that is not live is passed over by the walks without being
+// looked at: a long level holds hundreds on inactive objects (markers
+// hidden at seams, detectors of blocks not yet revealed) that are never
+// called and so never leave the lists.
+void Engine::setLive(Component& c, bool live) {
+  c.live_ = live;
+  if (!c.behaviour_) return;
+  auto& b = static_cast<Behaviour&>(c);
+  for (std::size_t h = 0; h < 3; ++h) {
+    const std::size_t index = b.hookIndex_[h];
+    if (index == Behaviour::kNotListed) continue;
+    unsigned char& mark = hookHeld_[h][index];
+    mark = live ? (mark & ~kHeldNotLive) : (mark | kHeldNotLive);
+  }
 }
 
 void Engine::unlistAllHooks(Behaviour& b) {
@@ -396,6 +428,7 @@ void Engine::runFixedStep() {
   time_.deltaTime = Time::kFixedDeltaTime;
   time_.fixedTime += Time::kFixedDeltaTime;
   time_.time = time_.fixedTime;
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->beforeFixedStep();
   walkHook(kFixedHook, [](Behaviour& b) { b.fixedUpdate(); });
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixedStep(Time::kFixedDeltaTime);
   time_.inFixedStep = false;
@@ -581,7 +614,7 @@ void Engine::destroyComponentNow(Component& c) {
   auto* b = asBehaviour(c);
   if (b && b->destroyed_) return;
   if (c.live_) {
-    c.live_ = false;
+    setLive(c, false);
     if (b) b->onDisable();
     else c.onLiveChanged(false);
   }
@@ -632,7 +665,7 @@ void Engine::destroyNow(GameObject& obj) {
   for (GameObject* o : subtree)
     for (auto& c : o->components_)
       if (c->live_) {
-        c->live_ = false;
+        setLive(*c, false);
         if (auto* b = asBehaviour(*c)) b->onDisable();
         else c->onLiveChanged(false);
       }

@@ -180,6 +180,9 @@ class Engine {
   enum FrameHook : std::size_t { kFixedHook = 0, kUpdateHook = 1, kLateHook = 2 };
   void unlistHook(Behaviour& b, FrameHook hook);
   void unlistAllHooks(Behaviour& b);
+  void holdHook(Behaviour& b, FrameHook hook, bool held);
+  /// Sets the component's liveness (and, for a behaviour, its marks in the lists).
+  void setLive(Component& c, bool live);
   template <class Call>
   void walkHook(FrameHook hook, Call call);
 
@@ -229,6 +232,11 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::uint64_t nextObjectId_ = 1;
   std::vector<Behaviour*> hookLists_[3];  ///< by FrameHook; creation order, holes until the end of the frame
+  /// Beside each list: why the behaviour is passed over (0: it is called
+  /// when live and started); it keeps its place either way.
+  static constexpr unsigned char kHeldAsked = 1;    ///< it asked to be held
+  static constexpr unsigned char kHeldNotLive = 2;  ///< it is not live
+  std::vector<unsigned char> hookHeld_[3];
   bool hookHoles_[3] = {false, false, false};
   std::vector<Behaviour*> pendingStart_;
   std::vector<Behaviour*> pendingAwake_;

@@ -10,6 +10,8 @@ class GameObject;
 class Subsystem {
  public:
   virtual ~Subsystem() = default;
+  /// Before the behaviours' fixedUpdate(), once per physics step.
+  virtual void beforeFixedStep() {}
   /// After the behaviours' fixedUpdate(), once per physics step.
   virtual void fixedStep(float /*dt*/) {}
   /// After every lateUpdate() of the frame.
