@@ -115,7 +115,9 @@ void Rigidbody2D::setFixedRotation(bool on) {
 }
 
 void Rigidbody2D::addForce(Vec2 force) {
-  if (state_->body) state_->body->ApplyForceToCenter(toB2(force), true);
+  if (!state_->body) return;
+  state_->body->ApplyForceToCenter(toB2(force), true);
+  if (world_) world_->forceApplied();
 }
 void Rigidbody2D::addImpulse(Vec2 impulse) {
   if (state_->body) state_->body->ApplyLinearImpulseToCenter(toB2(impulse), true);

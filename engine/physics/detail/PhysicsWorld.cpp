@@ -111,6 +111,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), contacts_(*this), 
   std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ~0u);
   world_ = std::make_unique<b2World>(b2Vec2(0, -9.81f));
   world_->SetContinuousPhysics(false);
+  // Box2D would zero every body's force after every step, a walk over every
+  // static box of the level; forces come only from addForce, so the step
+  // clears them only after one was applied (see step()).
+  world_->SetAutoClearForces(false);
   world_->SetContactListener(&contacts_);
   world_->SetContactFilter(&contacts_);
 }
@@ -562,17 +566,61 @@ void PhysicsWorld::step(float dt) {
   syncColliders();
   contacts_.beginStep();
   world_->Step(dt, 8, 3);
+  if (forcesApplied_) {
+    world_->ClearForces();
+    forcesApplied_ = false;
+  }
   contacts_.endStep();
+  gatherStepping();  // with the bodies Box2D woke in the step
   writeBack();
   recordDrawPoses();
   refreshMovedBoxes();
+  settleResting();
   dispatch();
+}
+
+// A long level's enemies rest asleep on the ground most of the time, far
+// from the player. A settled body has nothing to sync, write back, record
+// or place (each of those would leave it exactly as it is), so the step
+// walks only the others. Box2D wakes a body by a touch or an island it
+// joins, game code by a move or a change (which lists the body), and
+// either way it takes part again from that moment.
+void PhysicsWorld::gatherStepping() {
+  stepping_.clear();
+  for (Rigidbody2D* rb : moving_) {
+    BodyState& s = state(*rb);
+    if (s.settled) {
+      if (!s.body->IsAwake()) continue;
+      s.settled = false;
+    }
+    stepping_.push_back(rb);
+  }
+}
+
+void PhysicsWorld::settleResting() {
+  for (Rigidbody2D* rb : stepping_) {
+    BodyState& s = state(*rb);
+    const b2Body* b = s.body;
+    if (b->IsAwake() || !b->IsEnabled() || b->GetType() != b2_dynamicBody) continue;
+    if (s.queued || s.fresh || s.hasMoveTarget || s.following || s.skipWriteBack) continue;
+    // Recorded twice where it stands: the next record would change nothing.
+    if (!s.drawKnown || s.drawJumped || !(s.drawFrom == s.drawTo) || s.drawAngleFrom != s.drawAngleTo ||
+        s.drawAngleTo != b->GetAngle())
+      continue;
+    const b2Transform& xf = b->GetTransform();
+    if (!s.boxValid || !(s.boxPose.p == Vec2{xf.p.x, xf.p.y}) || s.boxPose.c != xf.q.c || s.boxPose.s != xf.q.s)
+      continue;
+    const GameObject& o = rb->gameObject();
+    if (!(o.position().xy() == s.drawTo) || !(o.rotation() == s.drawRotation) || chainKeyToRoot(o) != s.chainKey)
+      continue;
+    s.settled = true;
+  }
 }
 
 // Taken before the contacts go out: a contact handler that teleports the
 // object leaves it off its recorded pose, and it is then drawn where it is.
 void PhysicsWorld::recordDrawPoses() {
-  for (Rigidbody2D* rb : moving_) {
+  for (Rigidbody2D* rb : stepping_) {
     BodyState& s = state(*rb);
     if (!s.body->IsEnabled() || s.body->GetType() == b2_staticBody) {
       s.drawKnown = false;
@@ -625,6 +673,7 @@ void PhysicsWorld::lateFrame() {
   const double now = engine_.time().frameTime;
   for (Rigidbody2D* rb : moving_) {
     BodyState& s = state(*rb);
+    if (s.settled) continue;  // dynamic: nothing to sample
     if (!s.body->IsEnabled() || s.body->GetType() != b2_kinematicBody) {
       s.sampled = false;
       continue;
@@ -652,14 +701,17 @@ void PhysicsWorld::syncBodies(float dt) {
   syncedStatics_.clear();
   for (Rigidbody2D* rb : bodyQueue_) {
     if (!rb) continue;
-    state(*rb).queued = false;
-    if (state(*rb).body->GetType() == b2_staticBody) syncedStatics_.push_back(rb);
+    BodyState& s = state(*rb);
+    s.queued = false;
+    s.settled = false;  // moved or changed by game code
+    if (s.body->GetType() == b2_staticBody) syncedStatics_.push_back(rb);
   }
   bodyQueue_.clear();
+  gatherStepping();
   const auto older = [](const Rigidbody2D* x, const Rigidbody2D* y) { return state(*x).serial < state(*y).serial; };
   std::sort(syncedStatics_.begin(), syncedStatics_.end(), older);
   std::size_t next = 0;
-  for (Rigidbody2D* rb : moving_) {
+  for (Rigidbody2D* rb : stepping_) {
     while (next < syncedStatics_.size() && older(syncedStatics_[next], rb)) syncBody(*syncedStatics_[next++], dt, stepEnd);
     syncBody(*rb, dt, stepEnd);
   }
@@ -917,7 +969,7 @@ void PhysicsWorld::refreshWorldBox(Collider2D& c, bool force) {
 }
 
 void PhysicsWorld::writeBack() {
-  for (Rigidbody2D* rb : moving_) {
+  for (Rigidbody2D* rb : stepping_) {
     BodyState& s = state(*rb);
     b2Body* b = s.body;
     if (s.following) {
@@ -947,7 +999,7 @@ void PhysicsWorld::writeBack() {
 
 // Static bodies move only when synced, so only those synced in this step are looked at.
 void PhysicsWorld::refreshMovedBoxes() {
-  for (Rigidbody2D* rb : moving_) refreshBoxesOf(*rb);
+  for (Rigidbody2D* rb : stepping_) refreshBoxesOf(*rb);
   for (Rigidbody2D* rb : syncedStatics_) refreshBoxesOf(*rb);
   syncedStatics_.clear();
 }

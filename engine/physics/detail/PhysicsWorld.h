@@ -106,6 +106,8 @@ class PhysicsWorld {
   /// bodies are dropped together (the whole Box2D world when nothing else
   /// is left in it) before Box2D is next asked to make or step anything.
   void sceneUnloading() { unloading_ = true; }
+  /// A body was given a force: the next step clears forces after it.
+  void forceApplied() { forcesApplied_ = true; }
 
   /// Wakes the bodies touching `body` before it is teleported or switched
   /// (Box2D would leave them asleep, hanging in the air). Box2D itself wakes
@@ -131,6 +133,8 @@ class PhysicsWorld {
   void markSubtreeForResolve(GameObject& root);
   void syncBodies(float dt);
   void syncBody(Rigidbody2D& rb, float dt, double stepEnd);
+  void gatherStepping();
+  void settleResting();
   void refreshBoxesOf(Rigidbody2D& rb);
   void syncColliders();
   void resolveOwner(Collider2D& c);
@@ -178,6 +182,7 @@ class PhysicsWorld {
   // when game code moves it (it is then listed in bodyQueue_).
   std::vector<Rigidbody2D*> moving_;
   bool movingStale_ = false;             ///< a body came, went or changed type
+  std::vector<Rigidbody2D*> stepping_;   ///< moving_ without the settled bodies, for this step
   std::vector<Rigidbody2D*> bodyQueue_;  ///< bodies to sync at the next step (holes where removed)
   std::vector<Rigidbody2D*> syncedStatics_;  ///< static bodies synced in this step
   std::vector<Collider2D*> colliders_;   ///< creation order (holes until compacted)
@@ -194,6 +199,7 @@ class PhysicsWorld {
   std::uint32_t layerMatrix_[32];
   std::unordered_set<std::uint64_t> ignored_;
   bool unloading_ = false;
+  bool forcesApplied_ = false;
   bool holes_ = false;  ///< bodies_ or colliders_ hold removed entries
 };
 
