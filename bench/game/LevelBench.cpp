@@ -8,7 +8,8 @@
 //                         player, checkpoint and finish only once). What is
 //                         far off screen should cost next to nothing: the
 //                         per-frame time should stay within 2x of /1
-//                         (`animated` of `animators` run each frame). The
+//                         (`animated` of `animators` run each frame, `held`
+//                         of the waiting enemies are not asked each step). The
 //                         stretched map is written beside the shipped levels
 //                         in the build's data folder (same tileset path).
 //   BM_HeadlessLevelSecond: one second of game time (60 frames) of a level
@@ -35,6 +36,7 @@
 #include "game/app/GameScenes.h"
 #include "game/core/GameManager.h"
 #include "game/core/Prefs.h"
+#include "game/enemies/EnemyWakeGrid.h"
 #include "game/level/GameAssets.h"
 #include "game/level/LevelTemplates.h"
 #include "game/level/MapLoader.h"
@@ -230,6 +232,8 @@ void BM_LongLevelFrame(benchmark::State& state) {
     state.counters["animators"] = static_cast<double>(anim->count());
     state.counters["animated"] = static_cast<double>(anim->advancedLastFrame());
   }
+  // Enemies waiting to be seen that are held (not asked each step).
+  if (auto* g = engine.findSystem<EnemyWakeGrid>()) state.counters["held"] = static_cast<double>(g->heldCount());
 }
 // 6,000 frames (100 s of play): less than the level timer.
 BENCHMARK(BM_LongLevelFrame)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond)->Iterations(6000);

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/GameMusicManager.h"
+#include "game/enemies/EnemyWakeGrid.h"
 #include "game/enemies/EnemyWorld.h"
 #include "game/player/BulletController.h"
 
@@ -38,6 +39,15 @@ void EnemyControllerBase::awake() {
   if (isKinematic && rigid) rigid->setBodyType(eng::BodyType::Kinematic);
   paused = true;
   if (canShot && shotOnFrame < 0) shotOnFrame = static_cast<int>(ShotSprites.size()) - 1;
+  wake_ = &engine().system<EnemyWakeGrid>();
+}
+
+void EnemyControllerBase::onDestroy() {
+  if (wake_) wake_->release(*this);
+}
+
+void EnemyControllerBase::onObjectChanged(eng::ObjectChange /*change*/) {
+  if (held_) wake_->enemyMoved(*this);
 }
 
 bool EnemyControllerBase::isFlipped() const { return render && render->flipX; }
@@ -58,8 +68,13 @@ void EnemyControllerBase::fixedUpdate() {
   if (!started) {
     // Each step on screen asks for the start; the first one due starts the
     // enemy and cancels the rest, so it wakes movemeneDelay after it first
-    // came into view.
-    if (isOnScreen() && !isInvoking("BeginWalk")) invoke("BeginWalk", movemeneDelay, [this] { BeginWalk(); });
+    // came into view. Far off screen it is spared the asking until the
+    // camera or the enemy comes near.
+    if (isOnScreen()) {
+      if (!isInvoking("BeginWalk")) invoke("BeginWalk", movemeneDelay, [this] { BeginWalk(); });
+    } else if (wake_) {
+      wake_->offerHold(*this);
+    }
     return;
   }
   if (lifes >= 1 && !paused && isWalkable && startWalkAfterCreate && rigid) {
@@ -79,6 +94,7 @@ void EnemyControllerBase::fixedUpdate() {
 
 void EnemyControllerBase::BeginWalk() {
   started = true;
+  if (wake_) wake_->release(*this);
   cancelInvoke();
   StartWalk();
 }

@@ -15,6 +15,8 @@
 // Enemy art faces left: an unflipped sprite walks towards negative x.
 // The object carries a Rigidbody2D and a solid BoxCollider2D; its look is a
 // child SpriteRenderer; an EnemyTriggerController child relays contacts.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -29,8 +31,12 @@ class SpriteRenderer;
 class BoxCollider2D;
 }  // namespace eng
 
+class EnemyWakeGrid;
+
 class EnemyControllerBase : public eng::Behaviour {
  public:
+  EnemyControllerBase() { watchObject(); }
+
   using Frames = std::vector<const eng::Sprite*>;
 
   // --- tuning (set by the template) -------------------------------------------
@@ -139,8 +145,19 @@ class EnemyControllerBase : public eng::Behaviour {
   // --- hooks -------------------------------------------------------------------------------
   void awake() override;
   void fixedUpdate() override;
+  void onDestroy() override;
+
+ protected:
+  void onObjectChanged(eng::ObjectChange change) override;
 
  private:
+  friend class EnemyWakeGrid;
+  // While waiting far from the camera the step is spared (EnemyWakeGrid).
+  EnemyWakeGrid* wake_ = nullptr;
+  bool held_ = false;
+  std::int64_t wakeCell_ = 0;
+  std::size_t wakeSlot_ = 0;
+  float heldX_ = 0;
   eng::Sequence DieAnimationLong(bool fadeOut);
   eng::Sequence FadeOut();
   void ShowSprite(const eng::Sprite* s);

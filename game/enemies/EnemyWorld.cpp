@@ -31,6 +31,8 @@ eng::Camera* gameCamera(const eng::Engine& engine) {
 
 }  // namespace
 
+eng::Camera* camera(const eng::Engine& engine) { return gameCamera(engine); }
+
 float cameraX(const eng::Engine& engine) {
   if (eng::Camera* cam = gameCamera(engine)) return cam->gameObject().position().x;
   if (eng::GameObject* p = player()) return p->position().x;

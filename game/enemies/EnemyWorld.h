@@ -5,12 +5,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
+namespace eng {
+class Camera;
+}
+
 class GameMusicManager;
 class GameMenusController;
 class PlayerController;
 
 namespace EnemyWorld {
 
+/// The game camera (the main one, looked up once a frame), or null.
+eng::Camera* camera(const eng::Engine& engine);
 /// The game camera's x; without a camera, the player's x (0 without either).
 float cameraX(const eng::Engine& engine);
 /// Half the game camera's visible height (7.5 without a camera).
