@@ -1,5 +1,6 @@
 #include "engine/physics/detail/BroadPhase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng::detail {
@@ -41,6 +42,11 @@ void BroadPhase::nextStamp() const {
   if (++stamp_ != 0) return;
   for (const Proxy& p : proxies_) p.stamp = 0;
   stamp_ = 1;
+}
+
+void BroadPhase::reserve(std::size_t extra) {
+  const std::size_t need = live_ + extra;
+  if (need > proxies_.capacity()) proxies_.reserve(std::max(need, proxies_.capacity() * 2));
 }
 
 int BroadPhase::create(const Aabb& box, ColliderState* data) {

@@ -30,6 +30,8 @@ class BroadPhase {
   /// A box moved is stretched this many times its move, ahead of the move.
   static constexpr float kStretch = 4.f;
 
+  /// Makes room for `extra` more boxes at once (a level's worth filed in one step).
+  void reserve(std::size_t extra);
   /// Files the box (made fat) for `data`; returns its id.
   int create(const Aabb& box, ColliderState* data);
   void destroy(int id);

@@ -62,6 +62,16 @@ class PairIndex {
 
   std::size_t size() const { return size_; }
 
+  /// Makes room for `extra` more keys at once (a crowd's pairs, found in one
+  /// step), rather than doubling and rehashing on the way.
+  void reserve(std::size_t extra) {
+    const std::size_t need = (size_ + extra + 1) * 4 / 3 + 1;
+    if (need <= slots_.size()) return;
+    std::size_t capacity = slots_.empty() ? 64 : slots_.size();
+    while (capacity < need) capacity *= 2;
+    grow(capacity);
+  }
+
  private:
   struct Slot {
     std::uint64_t key = 0;
@@ -70,9 +80,9 @@ class PairIndex {
   std::size_t home(std::uint64_t key) const {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
   }
-  void grow() {
+  void grow() { grow(slots_.empty() ? 64 : slots_.size() * 2); }
+  void grow(std::size_t capacity) {
     std::vector<Slot> old = std::move(slots_);
-    const std::size_t capacity = old.empty() ? 64 : old.size() * 2;
     slots_.assign(capacity, Slot{});
     mask_ = capacity - 1;
     shift_ = 64;

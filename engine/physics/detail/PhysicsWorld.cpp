@@ -843,6 +843,10 @@ void PhysicsWorld::syncColliders() {
   const auto older = [](const Collider2D* x, const Collider2D* y) { return state(*x).serial < state(*y).serial; };
   if (!std::is_sorted(syncing_.begin(), syncing_.end(), older)) std::sort(syncing_.begin(), syncing_.end(), older);
   for (Collider2D* c : syncing_) state(*c).queued = false;
+  // A level's colliders come in one step: room for all of them at once.
+  tracker_.reserve(syncing_.size());
+  if (moved_.size() + syncing_.size() > moved_.capacity())
+    moved_.reserve(std::max(moved_.size() + syncing_.size(), moved_.capacity() * 2));
   for (Collider2D* c : syncing_) {
     ColliderState& s = state(*c);
     // One that is not live is looked at again when it becomes live.

@@ -178,6 +178,15 @@ void TriggerTracker::findCandidates(ColliderState& c) {
 
 void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChanges& out) {
   ++stamp_;
+  // A crowd made at once finds about a pair per collider: room for them in
+  // one go instead of doubling on the way.
+  const std::size_t enlarged = static_cast<std::size_t>(
+      std::count_if(moved.begin(), moved.end(), [](const ColliderState* c) { return c->enlarged && c->proxy >= 0; }));
+  if (enlarged > freeSlots_.size()) {
+    const std::size_t need = pool_.size() + enlarged - freeSlots_.size();
+    if (need > pool_.capacity()) pool_.reserve(std::max(need, pool_.capacity() * 2));
+  }
+  byKey_.reserve(enlarged);
   for (ColliderState* c : moved)
     if (c->enlarged && c->proxy >= 0) findCandidates(*c);
 

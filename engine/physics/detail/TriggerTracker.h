@@ -39,6 +39,8 @@ class TriggerTracker {
  public:
   explicit TriggerTracker(PhysicsWorld& world) : world_(world) {}
 
+  /// Makes room for `extra` more colliders at once.
+  void reserve(std::size_t extra) { broad_.reserve(extra); }
   void insert(ColliderState& c);
   /// Takes the collider out; its touching pairs are appended to `ended`.
   void remove(ColliderState& c, std::vector<TriggerPair>* ended);
