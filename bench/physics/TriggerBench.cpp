@@ -14,6 +14,11 @@
 // builds (five runs): BM_TriggerStep/2000 13 to 20 us, /8000 63 to 110 us.
 // A step walks only what changed or moves: still boxes and coins cost
 // nothing, and stays are asked for only where some behaviour may hear them.
+// BM_CoinSceneBuildAndDestroy/50000, one cold run each, load average 7 to 9:
+// 143 to 220 ms (453 M instructions under callgrind). A coin is about
+// 1.2 KB in the object pools (two objects, a collider, two behaviours), and
+// a cold run spends a quarter of its time in the kernel giving the process
+// fresh pages for them.
 #include <benchmark/benchmark.h>
 
 #include <memory>
