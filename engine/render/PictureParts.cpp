@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -99,7 +100,7 @@ std::uint32_t packRgba(Color c) {
   return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
 }
 
-const PictureParts& partsOf(const Sprite& sprite) {
+const PictureParts& partsOf(const Sprite& sprite, int cell) {
   struct Entry {
     std::weak_ptr<Texture> page;
     Rect rect;
@@ -108,8 +109,8 @@ const PictureParts& partsOf(const Sprite& sprite) {
   };
   // Sprites live as long as their library; an entry whose page or
   // rectangle changed under the same address is cut again.
-  static std::map<const Sprite*, Entry> cache;
-  Entry& e = cache[&sprite];
+  static std::map<std::pair<const Sprite*, int>, Entry> cache;
+  Entry& e = cache[{&sprite, cell}];
   if (e.cut && e.page.lock() == sprite.page && e.rect == sprite.rect) return e.parts;
   e.cut = true;
   e.page = sprite.page;
@@ -120,7 +121,7 @@ const PictureParts& partsOf(const Sprite& sprite) {
   const int w = static_cast<int>(sprite.rect.w), h = static_cast<int>(sprite.rect.h);
   sprite.page->readPixels([&](const std::uint8_t* rgba, int pitch, int pageW, int pageH) {
     if (x0 < 0 || y0 < 0 || x0 + w > pageW || y0 + h > pageH) return;
-    e.parts = cutPicture(rgba + y0 * pitch + x0 * 4, pitch, w, h);
+    e.parts = cutPicture(rgba + y0 * pitch + x0 * 4, pitch, w, h, cell);
   });
   return e.parts;
 }

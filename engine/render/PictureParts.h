@@ -36,8 +36,9 @@ struct PictureParts {
 /// Cuts `width` x `height` pixels (R, G, B, A bytes, rows `pitch` bytes apart).
 PictureParts cutPicture(const std::uint8_t* rgba, int pitch, int width, int height, int cell = 8);
 
-/// The parts of a sprite's rectangle of its page, cut once and kept.
-const PictureParts& partsOf(const Sprite& sprite);
+/// The parts of a sprite's rectangle of its page in `cell`-pixel cells,
+/// cut once and kept.
+const PictureParts& partsOf(const Sprite& sprite, int cell = 8);
 
 /// 0xRRGGBBAA of a colour, as the flat parts store it.
 std::uint32_t packRgba(Color c);

@@ -171,6 +171,15 @@ void RenderBatch::flush() {
     if (!device_.sdl()) {
       ++drawCalls_;
       triangles_ += static_cast<int>(indices_.size() / 3);
+      if (const auto& sink = device_.geometrySink()) {
+        std::vector<DrawnVertex> drawn;
+        drawn.reserve(indices_.size());
+        for (int i : indices_) {
+          const Vertex& v = vertices_[static_cast<std::size_t>(i)];
+          drawn.push_back({v.x, v.y, v.color.r, v.color.g, v.color.b, v.color.a, v.u, v.v});
+        }
+        sink(texture_, drawn, !opaque_);
+      }
     } else if (!texture_ || tex) {
       static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
                     offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));

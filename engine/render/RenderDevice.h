@@ -11,11 +11,23 @@
 // own from its own rounded edges, so at a scale that is not whole the
 // pieces show one- or two-pixel jogs where they meet. Drawing asks
 // `seamlessPieces` before it cuts a picture up.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 
 namespace eng {
+
+class Texture;
+
+/// One corner of a triangle as the device is asked to draw it.
+struct DrawnVertex {
+  float x, y;                    ///< screen pixels
+  std::uint8_t r, g, b, a;       ///< the colour the texture is multiplied by
+  float u, v;                    ///< texture coordinates
+};
 
 class RenderDevice {
  public:
@@ -33,10 +45,18 @@ class RenderDevice {
   /// such a window fills.
   bool seamlessPieces() const;
 
+  /// A device with no SDL renderer can hand each call it would have drawn
+  /// to `sink`: the texture (nullptr for plain colour), three vertices per
+  /// triangle and whether it blends. Tests draw that as a GPU would.
+  using GeometrySink = std::function<void(const Texture*, const std::vector<DrawnVertex>&, bool blends)>;
+  void setGeometrySink(GeometrySink sink) { sink_ = std::move(sink); }
+  const GeometrySink& geometrySink() const { return sink_; }
+
  private:
   SDL_Renderer* sdl_;
   std::shared_ptr<char> alive_;
   mutable signed char seamless_ = -1;  ///< -1: not asked yet
+  GeometrySink sink_;
 };
 
 }  // namespace eng

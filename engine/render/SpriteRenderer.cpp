@@ -86,16 +86,35 @@ void SpriteRenderer::draw(RenderBatch& batch, const CameraView& view) {
   });
 }
 
-void SpriteRenderer::partCorners(const PicturePart& part, const Rect& r, Vec2 pos[4], Vec2 uv[4]) const {
+SpriteRenderer::PartsFrame SpriteRenderer::partsFrame(const CameraView& view, const Rect& r) const {
+  const Vec3 p = gameObject().position(), s = gameObject().lossyScale();
+  const auto toScreen = [&](Vec2 local) {
+    const Vec2 at = view.worldToScreen({p.x + local.x * s.x, p.y + local.y * s.y});
+    return Vec2{std::round(at.x), std::round(at.y)};
+  };
+  return {toScreen({r.x, r.y}), toScreen({r.x + r.w, r.y + r.h})};
+}
+
+void SpriteRenderer::partOnScreen(const PicturePart& part, const PartsFrame& frame, Vec2 pos[4], Vec2 uv[4]) const {
   // Corners as fractions of the sprite from its bottom-left (texture
   // side); a flip mirrors where each lands, as the mesh builders do.
   const float w = sprite->rect.w, h = sprite->rect.h;
   const float fx0 = part.rect.x / w, fx1 = (part.rect.x + part.rect.w) / w;
   const float fy0 = 1 - (part.rect.y + part.rect.h) / h, fy1 = 1 - part.rect.y / h;
   const float fx[4] = {fx0, fx1, fx1, fx0}, fy[4] = {fy0, fy0, fy1, fy1};
+  const Vec2 a = frame.a, b = frame.b;
   for (int i = 0; i < 4; ++i) {
-    pos[i] = {r.x + (flipX ? 1 - fx[i] : fx[i]) * r.w, r.y + (flipY ? 1 - fy[i] : fy[i]) * r.h};
-    uv[i] = sprite->uvAt(fx[i], fy[i]);
+    // How far along the picture's drawn rectangle the corner lies, and the
+    // whole pixel edge nearest to it there.
+    const float gx = flipX ? 1 - fx[i] : fx[i], gy = flipY ? 1 - fy[i] : fy[i];
+    const Vec2 at{std::round(a.x + gx * (b.x - a.x)), std::round(a.y + gy * (b.y - a.y))};
+    // The texture coordinate the whole picture has at that pixel edge, so
+    // every part samples its pixels exactly where the whole would: no part
+    // shifts by the rounding of its own corners.
+    const float hx = b.x != a.x ? (at.x - a.x) / (b.x - a.x) : gx;
+    const float hy = b.y != a.y ? (at.y - a.y) / (b.y - a.y) : gy;
+    pos[i] = at;
+    uv[i] = sprite->uvAt(flipX ? 1 - hx : hx, flipY ? 1 - hy : hy);
   }
 }
 
@@ -104,10 +123,10 @@ void SpriteRenderer::coverRects(const CameraView& view, std::vector<Rect>& out) 
   const GameObject& o = gameObject();
   const Quat q = o.rotation();
   if (q.x != 0 || q.y != 0 || q.z != 0) return;
-  const PictureParts& cut = partsOf(*sprite);
+  const PictureParts& cut = partsOf(*sprite, partCell);
   if (!cut.read) return;
-  const Rect r = localRect();
-  const Vec3 p = o.position(), s = o.lossyScale();
+  const Vec3 s = o.lossyScale();
+  const PartsFrame frame = partsFrame(view, localRect());
   const Rect port = view.viewport();
   // Thin strips are not worth cutting the layers below for.
   const float worthIt = port.w * port.h / 256;
@@ -117,11 +136,9 @@ void SpriteRenderer::coverRects(const CameraView& view, std::vector<Rect>& out) 
   for (const PicturePart& part : cut.parts) {
     if (part.kind == PicturePart::Kind::SeeThrough || part.rect.w * part.rect.h * area < worthIt) continue;
     Vec2 pos[4], uv[4];
-    partCorners(part, r, pos, uv);
-    const Vec2 a = view.worldToScreen({p.x + pos[0].x * s.x, p.y + pos[0].y * s.y});
-    const Vec2 b = view.worldToScreen({p.x + pos[2].x * s.x, p.y + pos[2].y * s.y});
-    const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
-    const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    partOnScreen(part, frame, pos, uv);
+    const float x0 = std::min(pos[0].x, pos[2].x), x1 = std::max(pos[0].x, pos[2].x);
+    const float y0 = std::min(pos[0].y, pos[2].y), y1 = std::max(pos[0].y, pos[2].y);
     if ((x1 - x0) * (y1 - y0) < worthIt) continue;
     if (x1 <= port.x || x0 >= port.x + port.w || y1 <= port.y || y0 >= port.y + port.h) continue;
     out.push_back({x0, y0, x1 - x0, y1 - y0});
@@ -129,10 +146,10 @@ void SpriteRenderer::coverRects(const CameraView& view, std::vector<Rect>& out) 
 }
 
 bool SpriteRenderer::drawParts(RenderBatch& batch, const CameraView& view, const Rect& r) {
-  const PictureParts& cut = partsOf(*sprite);
+  const PictureParts& cut = partsOf(*sprite, partCell);
   if (!cut.read) return false;
-  const Vec3 p = gameObject().position(), s = gameObject().lossyScale();
-  const auto toScreen = [&](Vec2 local) { return view.worldToScreen({p.x + local.x * s.x, p.y + local.y * s.y}); };
+  const PartsFrame frame = partsFrame(view, r);
+  const Rect port = view.viewport();
   const std::uint32_t clear = clearBehind && color_ == Color::white() ? packRgba(view.background) : 0;
   static SpriteMesh flat, opaque, seeThrough;
   flat.clear();
@@ -142,16 +159,19 @@ bool SpriteRenderer::drawParts(RenderBatch& batch, const CameraView& view, const
   for (const PicturePart& part : cut.parts) {
     if (part.kind == PicturePart::Kind::Flat && part.rgba == clear) continue;
     Vec2 pos[4], uv[4];
-    partCorners(part, r, pos, uv);
-    const float x0 = p.x + pos[0].x * s.x, x1 = p.x + pos[2].x * s.x;
-    const float y0 = p.y + pos[0].y * s.y, y1 = p.y + pos[2].y * s.y;
-    if (!view.overlaps({std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)})) continue;
+    partOnScreen(part, frame, pos, uv);
+    const float x0 = std::min(pos[0].x, pos[2].x), x1 = std::max(pos[0].x, pos[2].x);
+    const float y0 = std::min(pos[0].y, pos[2].y), y1 = std::max(pos[0].y, pos[2].y);
+    if (x1 <= port.x || x0 >= port.x + port.w || y1 <= port.y || y0 >= port.y + port.h || x0 == x1 || y0 == y1)
+      continue;
     SpriteMesh& mesh = part.kind == PicturePart::Kind::Flat     ? flat
                        : part.kind == PicturePart::Kind::Opaque ? opaque
                                                                 : seeThrough;
     if (part.kind == PicturePart::Kind::Flat) flatColours.emplace_back(mesh.vertices.size(), part.rgba);
     mesh.addQuad(pos, uv);
   }
+  // The parts are in screen pixels already.
+  const auto onScreen = [](Vec2 at) { return at; };
   Texture* page = sprite->page.get();
   // Flat parts one colour at a time: plain fills, the cheapest kind.
   for (std::size_t i = 0; i < flatColours.size(); ++i) {
@@ -162,10 +182,10 @@ bool SpriteRenderer::drawParts(RenderBatch& batch, const CameraView& view, const
     const std::uint32_t c = flatColours[i].second;
     const Color part{static_cast<float>(c >> 24) / 255.f, static_cast<float>(c >> 16 & 0xff) / 255.f,
                      static_cast<float>(c >> 8 & 0xff) / 255.f, 1};
-    batch.add(nullptr, one, {part.r * color_.r, part.g * color_.g, part.b * color_.b, color_.a}, toScreen, true);
+    batch.add(nullptr, one, {part.r * color_.r, part.g * color_.g, part.b * color_.b, color_.a}, onScreen, true);
   }
-  if (!opaque.vertices.empty()) batch.add(page, opaque, color_, toScreen, true);
-  if (!seeThrough.vertices.empty()) batch.add(page, seeThrough, color_, toScreen);
+  if (!opaque.vertices.empty()) batch.add(page, opaque, color_, onScreen, true);
+  if (!seeThrough.vertices.empty()) batch.add(page, seeThrough, color_, onScreen);
   return true;
 }
 

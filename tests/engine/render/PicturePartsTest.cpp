@@ -2,12 +2,16 @@
 // plain colour (or left to the clear), the same pixels on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/PictureParts.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -68,6 +72,7 @@ class PartsDrawing : public ::testing::Test {
     cam->backgroundColor = eng::Color::rgba8(0x5c, 0xc4, 0xf2);
     picture = eng::Sprite::whole("landscape", eng::Texture::fromPixels(64, 48, landscape()), 1);
     look = &engine.createObject("Back").addComponent<eng::SpriteRenderer>(&picture);
+    look->partCell = 8;  // the landscape's bands are 8 rows tall
   }
   ~PartsDrawing() override { renderer.setDevice(nullptr); }
 
@@ -140,7 +145,8 @@ TEST_P(PartsOnSoftware, AScaledWallShowsExactlyThePixelsOfTheWholePictureAndTheC
   cam.backgroundColor = eng::Color::black();
   eng::Sprite wall = eng::Sprite::whole("wall", eng::Texture::fromPixels(128, 48, bricks(128, 48)), 1);
   auto& look = engine.createObject("Wall").addComponent<eng::SpriteRenderer>(&wall);
-  ASSERT_GT(eng::partsOf(wall).parts.size(), 2u);
+  look.partCell = 8;  // flat brick faces between the mortar
+  ASSERT_GT(eng::partsOf(wall, 8).parts.size(), 2u);
 
   engine.render();
   const std::vector<eng::Pixel> whole = target.pixels();
@@ -159,5 +165,144 @@ TEST_P(PartsOnSoftware, AScaledWallShowsExactlyThePixelsOfTheWholePictureAndTheC
 // Scales of 1.5, 1.7 and 15 over 8 (a phone's 1280x720 over a 384-pixel-tall view).
 INSTANTIATE_TEST_SUITE_P(Scales, PartsOnSoftware,
                          ::testing::Values(SeamCase{96, 72}, SeamCase{120, 82}, SeamCase{160, 90}));
+
+// Draws what a device is handed as a GPU does: every pixel whose centre a
+// triangle covers takes the texture coordinate interpolated there, the
+// nearest texel of `picture` (the vertices are white) or the plain colour,
+// blended over what is there when the call blends. A centre that falls on
+// a texel edge to within rounding may show either texel on any GPU: such
+// pixels are marked.
+class GpuImage {
+ public:
+  GpuImage(int w, int h, const std::vector<std::uint32_t>& picture, int pw, int ph)
+      : w_(w), h_(h), pw_(pw), ph_(ph), picture_(picture), px_(static_cast<std::size_t>(w * h), 0x000000ffu),
+        onEdge_(px_.size(), false) {}
+
+  void draw(const eng::Texture* texture, const std::vector<eng::DrawnVertex>& v, bool blends) {
+    for (std::size_t i = 0; i + 2 < v.size(); i += 3) triangle(texture != nullptr, v[i], v[i + 1], v[i + 2], blends);
+  }
+  const std::vector<std::uint32_t>& pixels() const { return px_; }
+  bool onTexelEdge(std::size_t i) const { return onEdge_[i]; }
+
+ private:
+  static float edge(float ax, float ay, float bx, float by, float px, float py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+  }
+  void triangle(bool textured, const eng::DrawnVertex& a, const eng::DrawnVertex& b, const eng::DrawnVertex& c,
+                bool blends) {
+    const float area = edge(a.x, a.y, b.x, b.y, c.x, c.y);
+    if (area == 0) return;
+    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+    const int x1 = std::min(w_, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+    const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+    const int y1 = std::min(h_, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+        // Centres never lie on the pixel-aligned outer edges; one on the
+        // diagonal two triangles of a quad share gets the same value from both.
+        const float wa = edge(b.x, b.y, c.x, c.y, cx, cy) / area, wb = edge(c.x, c.y, a.x, a.y, cx, cy) / area;
+        const float wc = 1 - wa - wb;
+        if (wa < 0 || wb < 0 || wc < 0) continue;
+        std::uint32_t src = static_cast<std::uint32_t>(a.r) << 24 | static_cast<std::uint32_t>(a.g) << 16 |
+                            static_cast<std::uint32_t>(a.b) << 8 | a.a;
+        if (textured) {
+          const float u = wa * a.u + wb * b.u + wc * c.u, v = wa * a.v + wb * b.v + wc * c.v;
+          const float su = u * static_cast<float>(pw_), sv = v * static_cast<float>(ph_);
+          const auto near = [](float t) { return std::abs(t - std::round(t)) < 1e-3f; };
+          onEdge_[static_cast<std::size_t>(y * w_ + x)] = near(su) || near(sv);
+          const int tx = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(pw_))), 0, pw_ - 1);
+          const int ty = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(ph_))), 0, ph_ - 1);
+          src = picture_[static_cast<std::size_t>(ty * pw_ + tx)];  // white vertices: the texel as it is
+        }
+        std::uint32_t& dst = px_[static_cast<std::size_t>(y * w_ + x)];
+        if (!blends) {
+          dst = src | 0xffu;
+          continue;
+        }
+        const std::uint32_t sa = src & 0xffu;
+        std::uint32_t out = 0xffu;
+        for (int shift : {24, 16, 8}) {
+          const std::uint32_t s8 = src >> shift & 0xffu, d8 = dst >> shift & 0xffu;
+          out |= (s8 * sa + d8 * (255 - sa) + 127) / 255 << shift;
+        }
+        dst = out;
+      }
+  }
+
+  int w_, h_, pw_, ph_;
+  const std::vector<std::uint32_t>& picture_;
+  std::vector<std::uint32_t> px_;
+  std::vector<bool> onEdge_;
+};
+
+struct MappingCase {
+  const char* picture;
+  int width, height;  ///< the output; the picture fills its height
+  float offsetX, offsetY;  ///< where the picture stands, units
+  bool flipX, flipY;
+  int cell;
+};
+
+class PartsOnGpu : public ::testing::TestWithParam<MappingCase> {};
+
+// On a device that draws pieces seamlessly, each part samples the picture
+// exactly where the whole picture's quad does: cut edges fall on whole
+// pixels, and the texture there is the whole quad's, not the cell edge's.
+TEST_P(PartsOnGpu, ThePartsShowExactlyThePixelsOfTheWholePicture) {
+  const MappingCase c = GetParam();
+  const bool wall = std::string(c.picture) == "bricks";
+  const int pw = wall ? 128 : 64, ph = 48;
+  const std::vector<std::uint32_t> picture = wall ? bricks(pw, ph) : landscape();
+  eng::Engine engine;
+  eng::RenderDevice device(nullptr);
+  eng::Renderer& renderer = engine.system<eng::Renderer>();
+  renderer.setDevice(&device);
+  renderer.setOutputSize({static_cast<float>(c.width), static_cast<float>(c.height)});
+  auto& cam = engine.createObject("Camera").addComponent<eng::Camera>();
+  cam.orthographicSize = 24;  // 48 units tall: one picture pixel per unit
+  cam.backgroundColor = eng::Color::black();
+  eng::Sprite sprite = eng::Sprite::whole(c.picture, eng::Texture::fromPixels(pw, ph, picture), 1);
+  auto& obj = engine.createObject("Picture");
+  obj.setLocalPosition({c.offsetX, c.offsetY, 0});
+  auto& look = obj.addComponent<eng::SpriteRenderer>(&sprite);
+  look.flipX = c.flipX;
+  look.flipY = c.flipY;
+  look.partCell = c.cell;
+  const auto drawn = [&] {
+    GpuImage image(c.width, c.height, picture, pw, ph);
+    device.setGeometrySink([&](const eng::Texture* t, const std::vector<eng::DrawnVertex>& v, bool blends) {
+      image.draw(t, v, blends);
+    });
+    engine.render();
+    device.setGeometrySink({});
+    return image;
+  };
+  const GpuImage whole = drawn();
+  look.drawMode = eng::SpriteRenderer::DrawMode::Parts;
+  const GpuImage parts = drawn();
+  ASSERT_GT(eng::partsOf(sprite, c.cell).parts.size(), 1u);
+  std::size_t differ = 0, compared = 0;
+  for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
+    if (whole.onTexelEdge(i)) continue;
+    ++compared;
+    differ += whole.pixels()[i] != parts.pixels()[i];
+  }
+  EXPECT_GT(compared, whole.pixels().size() / 3);  // at 1.5 every other centre is on an edge
+  EXPECT_EQ(differ, 0u);
+  renderer.setDevice(nullptr);
+}
+
+// Scales of 1.5, 1.7 and 15 over 8, the picture standing between pixels
+// (its corners are drawn snapped to them), mirrored either way.
+INSTANTIATE_TEST_SUITE_P(Scales, PartsOnGpu,
+                         ::testing::Values(MappingCase{"bricks", 96, 72, 0, 0, false, false, 8},
+                                           MappingCase{"bricks", 120, 82, 0.37f, 0.19f, false, false, 8},
+                                           MappingCase{"bricks", 160, 90, 0.61f, 0.05f, true, false, 8},
+                                           MappingCase{"landscape", 160, 90, 0.37f, 0.19f, false, true, 16},
+                                           MappingCase{"landscape", 96, 72, 0.21f, 0.13f, false, false, 8},
+                                           MappingCase{"landscape", 120, 82, 0.5f, 0, true, true, 8},
+                                           MappingCase{"landscape", 160, 90, 0.83f, 0.31f, false, true, 8},
+                                           MappingCase{"landscape", 120, 82, 0.5f, 0, true, false, 16}));
 
 }  // namespace
