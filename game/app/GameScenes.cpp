@@ -161,7 +161,7 @@ void BuildGameScene(eng::Engine& e, const SceneSettings& settings) {
   auto& follow = camera.addComponent<CameraFollowPlayer>();
   follow.followObject = true;
   camera.addComponent<KeepScreenAwake>();
-  camera.addComponent<SkyBars>().Configure(a);
+  camera.addComponent<SkyBars>();
   buildBackgrounds(e, camera, follow, a);
 
   buildMusic(e, a);

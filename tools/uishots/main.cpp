@@ -7,7 +7,8 @@
 // Screens: hud, getready, hurryup, pause, store, timeout, gameover, levelfinish
 // (mid count-up and finished), gamefinished, rate, hint, shop, menu, over the
 // menu: daily, consent, countdown, rateui, cookies, and the house ads over a
-// level: ad_interstitial, ad_rewarded (half way), ad_banner.
+// level: ad_interstitial, ad_rewarded (half way), ad_banner; and the level's
+// bonus room, if it has one: bonus.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "game/core/Prefs.h"
 #include "game/core/StaticStrings.h"
 #include "game/level/GameAssets.h"
+#include "game/player/PlayerController.h"
 #include "game/core/GameDefine.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/ads/AdsManager.h"
@@ -159,6 +161,32 @@ int main(int argc, char** argv) {
     const std::string file = out + "/" + shot.name + ".png";
     if (!target.savePng(file)) ++failures;
     else std::printf("%s\n", file.c_str());
+    renderer.setDevice(nullptr);
+  }
+  // The level's bonus room, as the player lands in it.
+  {
+    GameManager::ResetForTests();
+    GameManager::Instance().CurrentLevel = level;
+    eng::Engine engine;
+    eng::OffscreenTarget target(width, height);
+    auto& renderer = engine.system<eng::Renderer>();
+    renderer.setDevice(&target.device());
+    SceneSettings settings;
+    settings.mapOverride = map;
+    RegisterGameScenes(engine, settings);
+    engine.loadScene("GameScene");
+    eng::HeadlessRunner runner(engine);
+    runner.run(150);
+    GameManager& gm = GameManager::Instance();
+    if (PlayerController* p = gm.playerController.get(); p && gm.bonusMapPosition > 0) {
+      if (gm.BonusLevelType == Enums::BonusLevelType::Clouds) p->MoveToClouds();
+      else p->MoveToBonus();
+      runner.run(90);
+      engine.render();
+      const std::string file = out + "/bonus.png";
+      if (!target.savePng(file)) ++failures;
+      else std::printf("%s\n", file.c_str());
+    }
     renderer.setDevice(nullptr);
   }
   // The house ads over a level, once the facade's network has loaded them.

@@ -1,22 +1,44 @@
-// The bars beside the undistorted view wear the sky of the background now
-// shown, through bonus rooms and checkpoints.
+// The bars beside the undistorted view wear the colour along the top of the
+// background now shown, through bonus rooms and checkpoints.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "game/player/SkyBars.h"
 #include "tests/game/GameSceneParts.h"
 
 namespace {
 
-const eng::Color kDay{0.4f, 0.7f, 0.9f, 1}, kCave{0.05f, 0.08f, 0.1f, 1}, kWall{0.1f, 0.1f, 0.15f, 1};
+const eng::Color kDay = eng::Color::rgba8(102, 178, 230), kCave = eng::Color::rgba8(12, 20, 26),
+                 kWall = eng::Color::rgba8(26, 26, 38);
+
+// Gives the picture 8x4 pixels whose top row is `top`, or clear.
+void paint(eng::Sprite& picture, std::optional<eng::Color> top) {
+  std::vector<std::uint32_t> px(32, 0);
+  const auto byte = [](float c) { return static_cast<std::uint32_t>(std::lround(c * 255)); };
+  if (top)
+    for (int x = 0; x < 8; ++x) px[static_cast<std::size_t>(x)] = byte(top->r) << 24 | byte(top->g) << 16 | byte(top->b) << 8 | 0xff;
+  picture.page = eng::Texture::fromPixels(8, 4, px);
+  picture.rect = {0, 0, 8, 4};
+}
 
 struct SkyWorld {
   explicit SkyWorld(int level) : parts(w, level) {
     camera.addComponent<eng::Camera>();
-    auto& bars = camera.addComponent<SkyBars>();
-    bars.Add(parts.sprites[0].get(), kDay);   // world1's pair
-    bars.Add(parts.sprites[3].get(), kWall);  // the castle's second picture only
-    bars.Add(parts.sprites[4].get(), kCave);  // underground
+    camera.addComponent<SkyBars>();
+    // Each pair is {near, far}: the near picture covers the far one where it is opaque.
+    paint(*parts.sprites[0], std::nullopt);  // world1: a clear near top over the day sky
+    paint(*parts.sprites[1], kDay);
+    paint(*parts.sprites[2], std::nullopt);  // the castle: its wall is the far picture's
+    paint(*parts.sprites[3], kWall);
+    paint(*parts.sprites[4], kCave);  // underground: the near picture's ceiling hides the far one
+    paint(*parts.sprites[5], kDay);
     w.frames(1);
   }
   eng::Color bars() const { return camera.getComponent<eng::Camera>()->backgroundColor; }
