@@ -64,8 +64,11 @@ eng::GameObject* MapLoader::Place(const eng::Template& t, eng::Vec3 at) {
 
 void MapLoader::PlacePits(const eng::tmx::Map& map) {
   if (!pitPrefab) return;
+  float rooms = -1;  // where the bonus rooms begin
+  for (const auto& o : map.levelObjects("hidden_bonus_level"))
+    if (o.property("1") == "isHiddenBonus") rooms = o.rect.x;
   // The pit's look is one unit wide and two deep, hung from its top-left corner.
-  for (const PitShades::Pit& pit : PitShades::Find(map.levelObjects("physics"), map.width, map.height))
+  for (const PitShades::Pit& pit : PitShades::Find(map.levelObjects("physics"), map.width, map.height, rooms))
     if (eng::GameObject* o = Place(pitPrefab, At(pit))) o->setLocalScale({pit.w, pit.h / 2, 1});
 }
 

@@ -7,7 +7,7 @@
 
 namespace PitShades {
 
-std::vector<Pit> Find(const std::vector<eng::tmx::LevelObject>& solids, int width, int height) {
+std::vector<Pit> Find(const std::vector<eng::tmx::LevelObject>& solids, int width, int height, float roomsFrom) {
   std::vector<Pit> pits;
   if (width <= 0 || height <= 0) return pits;
   std::vector<char> solid(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -29,14 +29,16 @@ std::vector<Pit> Find(const std::vector<eng::tmx::LevelObject>& solids, int widt
     while (y > 0 && at(x, y - 1)) --y;
     surface[static_cast<std::size_t>(x)] = y;
   }
-  for (int x = 0; x < width;) {
+  // The bonus rooms' first column ends the level's ground like the map's edge.
+  const int end = roomsFrom < 0 ? width : std::clamp(static_cast<int>(std::floor(roomsFrom)), 0, width);
+  for (int x = 0; x < end;) {
     if (surface[static_cast<std::size_t>(x)] >= 0) {
       ++x;
       continue;
     }
     const int start = x;
-    while (x < width && surface[static_cast<std::size_t>(x)] < 0) ++x;
-    if (start == 0 || x == width) continue;  // open to the map's edge: not a pit between two rims
+    while (x < end && surface[static_cast<std::size_t>(x)] < 0) ++x;
+    if (start == 0 || x == end) continue;  // open to the map's edge: not a pit between two rims
     const int rim = std::max(surface[static_cast<std::size_t>(start - 1)], surface[static_cast<std::size_t>(x)]);
     pits.push_back({static_cast<float>(start), static_cast<float>(rim), static_cast<float>(x - start),
                     static_cast<float>(height - rim)});

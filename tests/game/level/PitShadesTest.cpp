@@ -40,4 +40,14 @@ TEST(PitShades, GapsBetweenTwoRimsFilledFromTheLowerRimToTheBottom) {
   }
 }
 
+TEST(PitShades, TheBonusRoomsHoldNoPits) {
+  // The level's ground to x 10, then the rooms: a floorless one between
+  // walls from the map's top, with a cloud to stand on.
+  const std::vector<eng::tmx::LevelObject> solids = {box(0, 13, 4, 2), box(6, 13, 4, 2), box(10, 0, 1, 15),
+                                                     box(19, 0, 1, 15), box(12, 9, 3, 1)};
+  EXPECT_EQ(PitShades::Find(solids, 20, 15), (std::vector<eng::Rect>{{4, 13, 2, 2}, {11, 0, 8, 15}}))
+      << "without knowing the rooms, the floorless room reads as a pit from the map's top";
+  EXPECT_EQ(PitShades::Find(solids, 20, 15, 10), (std::vector<eng::Rect>{{4, 13, 2, 2}}));
+}
+
 }  // namespace
