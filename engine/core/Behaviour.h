@@ -10,6 +10,7 @@
 // pending call of that name in this behaviour, and no other behaviour's.
 // Scheduled calls and sequences stop when the object is deactivated or
 // destroyed; disabling the behaviour alone does not stop them.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -101,9 +102,11 @@ class Behaviour : public Component {
   unsigned char ignoredContacts_ = 0;
   /// Places in the engine's lists of behaviours called each step, frame and
   /// late frame; kNotListed once the hook showed it is the empty default.
-  static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
-  std::size_t hookIndex_[3] = {kNotListed, kNotListed, kNotListed};
-  std::size_t startIndex_ = 0;   ///< place in the list waiting for start()
+  /// 32 bits each: a level holds tens of thousands of behaviours, each a
+  /// little smaller so.
+  static constexpr std::uint32_t kNotListed = ~std::uint32_t{0};
+  std::uint32_t hookIndex_[3] = {kNotListed, kNotListed, kNotListed};
+  std::uint32_t startIndex_ = 0;  ///< place in the list waiting for start()
   bool startQueued_ = false;
   bool everScheduled_ = false;  ///< has scheduled a call: cancelling must look for them
   bool everSequenced_ = false;  ///< has run a sequence

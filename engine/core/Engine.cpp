@@ -143,7 +143,7 @@ void Engine::attached(GameObject& obj, Component& c) {
   c.onAttached();
   if (auto* b = asBehaviour(c)) {
     for (std::size_t h = 0; h < 3; ++h) {
-      b->hookIndex_[h] = hookLists_[h].size();
+      b->hookIndex_[h] = static_cast<std::uint32_t>(hookLists_[h].size());
       hookLists_[h].push_back(b);
       hookHeld_[h].push_back(kHeldNotLive);  // not live until it wakes
     }
@@ -165,7 +165,7 @@ void Engine::wake(Behaviour& b) {
     b.awakened_ = true;
     b.awake();
     if (b.destroyed_) return;
-    b.startIndex_ = pendingStart_.size();
+    b.startIndex_ = static_cast<std::uint32_t>(pendingStart_.size());
     b.startQueued_ = true;
     pendingStart_.push_back(&b);
   }
@@ -346,7 +346,7 @@ void Engine::compactPendingStarts() {
   std::size_t kept = 0;
   for (Behaviour* b : pendingStart_)
     if (b) {
-      b->startIndex_ = kept;
+      b->startIndex_ = static_cast<std::uint32_t>(kept);
       pendingStart_[kept++] = b;
     }
   pendingStart_.resize(kept);
@@ -361,7 +361,7 @@ void Engine::compactBehaviours() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i)
       if (Behaviour* b = list[i]) {
-        b->hookIndex_[h] = kept;
+        b->hookIndex_[h] = static_cast<std::uint32_t>(kept);
         held[kept] = held[i];
         list[kept++] = b;
       }
@@ -386,7 +386,7 @@ void Engine::walkHook(FrameHook hook, Call call) {
 }
 
 void Engine::unlistHook(Behaviour& b, FrameHook hook) {
-  std::size_t& index = b.hookIndex_[hook];
+  std::uint32_t& index = b.hookIndex_[hook];
   if (index == Behaviour::kNotListed) return;
   hookLists_[hook][index] = nullptr;
   hookHeld_[hook][index] = 0;

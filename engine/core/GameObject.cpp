@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/core/Engine.h"
 
@@ -14,6 +16,28 @@ GameObject::GameObject(Engine& engine, std::string name, std::uint64_t id)
     : engine_(engine), id_(id), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+// Tags are few and most objects have the default: each is kept once, for
+// the process's lifetime (objects anywhere point at it).
+namespace {
+std::mutex g_tagsGuard;
+std::unordered_set<std::string>& tags() {
+  static auto* all = new std::unordered_set<std::string>();
+  return *all;
+}
+}  // namespace
+
+const std::string* GameObject::internTag(std::string tag) {
+  const std::lock_guard<std::mutex> lock(g_tagsGuard);
+  return &*tags().insert(std::move(tag)).first;
+}
+
+const std::string* GameObject::untagged() {
+  static const std::string* const tag = internTag("Untagged");
+  return tag;
+}
+
+void GameObject::setTag(std::string tag) { tag_ = internTag(std::move(tag)); }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;

@@ -42,9 +42,9 @@ class GameObject {
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
-  const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
-  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& tag() const { return *tag_; }
+  void setTag(std::string tag);
+  bool compareTag(std::string_view tag) const { return *tag_ == tag; }
   int layer() const { return layer_; }
   void setLayer(int layer);
 
@@ -174,11 +174,27 @@ class GameObject {
   void markWatched();
   void refreshActiveInHierarchy();
 
+  /// The one copy of a tag every object with it points at.
+  static const std::string* internTag(std::string tag);
+  static const std::string* untagged();
+
+  // Laid out without holes: a level holds tens of thousands of objects.
   Engine& engine_;
   std::uint64_t id_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  const std::string* tag_ = untagged();
+  GameObject* parent_ = nullptr;
+  PooledVector<GameObject*> children_;
+  PooledVector<std::unique_ptr<Component>> components_;
+  PooledVector<Behaviour*> behaviours_;
+  Lifetime lifetime_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1, 1, 1};
   int layer_ = 0;
+  std::uint32_t transformVersion_ = 0;
+  std::uint32_t bodyCount_ = 0;
+  std::uint32_t stayListeners_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool dontDestroyOnLoad_ = false;
@@ -187,17 +203,6 @@ class GameObject {
   // Some component at or below this object may watch it (never false when
   // one does; cleared when a walk finds none).
   bool watchedBelow_ = false;
-  GameObject* parent_ = nullptr;
-  PooledVector<GameObject*> children_;
-  Vec3 localPosition_;
-  Quat localRotation_;
-  Vec3 localScale_{1, 1, 1};
-  std::uint32_t transformVersion_ = 0;
-  std::uint32_t bodyCount_ = 0;
-  PooledVector<std::unique_ptr<Component>> components_;
-  PooledVector<Behaviour*> behaviours_;
-  std::uint32_t stayListeners_ = 0;
-  Lifetime lifetime_;
 };
 
 }  // namespace eng
