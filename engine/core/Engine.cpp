@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -379,6 +381,16 @@ void Engine::walkHook(FrameHook hook, Call call) {
   const std::vector<Behaviour*>& list = hookLists_[hook];
   const std::vector<unsigned char>& held = hookHeld_[hook];
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    // Passed-over behaviours come in runs (a map layer's markers, built one
+    // after another): eight marks at a time that are all set are skipped.
+    if (i + 8 <= n) {
+      std::uint64_t marks;
+      std::memcpy(&marks, held.data() + i, sizeof marks);
+      if (((marks - 0x0101010101010101ull) & ~marks & 0x8080808080808080ull) == 0) {
+        i += 7;
+        continue;
+      }
+    }
     if (held[i]) continue;
     Behaviour* b = list[i];
     if (b && b->live_ && b->started_) call(*b);

@@ -98,4 +98,22 @@ TEST_F(Hold, HoldingTakesNothingElseAwayAndBehavioursOfInactiveObjectsComeBackIn
   EXPECT_EQ(step(), (Order{"a", "b", "c"}));
 }
 
+// Runs of held behaviours of every length around the walk's eight at a
+// time: exactly the others are called, in order.
+TEST_F(Hold, RunsOfHeldBehavioursOfAnyLengthSkipExactlyThemselves) {
+  std::vector<Stepper*> all;
+  for (int i = 0; i < 40; ++i) all.push_back(&add(std::to_string(i)));
+  for (int start : {0, 3, 8, 15}) {
+    for (int length : {1, 7, 8, 9, 16, 17, 25}) {
+      Order expected;
+      for (int i = 0; i < 40; ++i) {
+        const bool held = i >= start && i < start + length;
+        all[static_cast<std::size_t>(i)]->holdFixedUpdate(held);
+        if (!held) expected.push_back(std::to_string(i));
+      }
+      EXPECT_EQ(step(), expected) << "held from " << start << ", " << length << " long";
+    }
+  }
+}
+
 }  // namespace
