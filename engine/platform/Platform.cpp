@@ -97,7 +97,8 @@ void Platform::prepareDriver() {
     threads = rasterThreadsFor(w, h);
   }
   if (applyRasterThreads(threads)) log("software rasteriser threads: ", threads);
-  else if (const char* own = std::getenv("LP_NUM_THREADS")) log("software rasteriser threads: ", own, " (LP_NUM_THREADS)");
+  else if (const char* own = std::getenv("LP_NUM_THREADS"))
+    log("software rasteriser threads: ", own, " (LP_NUM_THREADS)");
 }
 
 bool Platform::openOffscreen() {

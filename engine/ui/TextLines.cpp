@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/RenderBatch.h"
 #include "engine/render/Texture.h"
@@ -18,15 +19,77 @@ SDL_Surface* renderLine(const std::string& fontPath, int pixelSize, int outline,
   return font ? TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
 }
 
-// The line's picture; its pixels go once the device has them and are
-// rendered again only if the device changes.
-std::shared_ptr<Texture> render(const std::string& fontPath, int pixelSize, int outline, const std::string& line) {
-  SDL_Surface* s = renderLine(fontPath, pixelSize, outline, line);
-  if (!s) return nullptr;
-  return Texture::fromSurface(s, [=] { return renderLine(fontPath, pixelSize, outline, line); });
-}
+// Pictures on the block are a pixel apart, so none is sampled from its
+// neighbour's edge.
+constexpr int kGap = 1;
 
 }  // namespace
+
+SDL_Surface* TextLines::renderBlock(const std::string& text, const std::string& fontPath, int pixelSize, int outline,
+                                    std::vector<Line>* layout) {
+  TTF_Font* font = fontFor(fontPath, pixelSize);
+  if (!font) return nullptr;
+  const bool thick = outline > 0 && fontFor(fontPath, pixelSize, outline);
+  struct Rendered {
+    SDL_Surface *glyphs = nullptr, *outline = nullptr;
+  };
+  std::vector<Rendered> rendered;
+  std::vector<Line> lines;
+  int width = 0, height = 0;
+  const auto place = [&](SDL_Surface* s, Rect& at) {
+    if (!s) return;
+    at = {0, static_cast<float>(height), static_cast<float>(s->w), static_cast<float>(s->h)};
+    width = std::max(width, s->w);
+    height += s->h + kGap;
+  };
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    const std::size_t nl = std::min(text.find('\n', pos), text.size());
+    const std::string line = text.substr(pos, nl - pos);
+    Line l;
+    Rendered r;
+    l.height = TTF_FontHeight(font);
+    if (!line.empty()) {
+      r.glyphs = renderLine(fontPath, pixelSize, 0, line);
+      if (r.glyphs) {
+        l.width = r.glyphs->w;
+        l.height = r.glyphs->h;
+      }
+      if (thick) r.outline = renderLine(fontPath, pixelSize, outline, line);
+      place(r.glyphs, l.glyphs);
+      place(r.outline, l.outline);
+    }
+    lines.push_back(l);
+    rendered.push_back(r);
+    pos = nl + 1;
+  }
+  // Sides of a power of two make every picture's texture coordinates
+  // exact binary fractions: a renderer that turns them back into texel
+  // rows and columns lands on the same ones the picture has.
+  const auto powerOfTwo = [](int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+  };
+  SDL_Surface* block = width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, powerOfTwo(width),
+                                                                               powerOfTwo(height), 32,
+                                                                               SDL_PIXELFORMAT_ARGB8888)
+                                               : nullptr;
+  for (std::size_t i = 0; i < rendered.size(); ++i)
+    for (auto [s, at] : {std::pair{rendered[i].glyphs, lines[i].glyphs},
+                         std::pair{rendered[i].outline, lines[i].outline}}) {
+      if (!s) continue;
+      if (block) {
+        // Copied as they are: the block starts clear, nothing to blend with.
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect to{static_cast<int>(at.x), static_cast<int>(at.y), s->w, s->h};
+        SDL_BlitSurface(s, nullptr, block, &to);
+      }
+      SDL_FreeSurface(s);
+    }
+  if (layout) *layout = std::move(lines);
+  return block;
+}
 
 int TextLines::outlinePixels(Vec2 offset) {
   return std::max(1, static_cast<int>(std::lround(std::max(std::abs(offset.x), std::abs(offset.y)))));
@@ -39,27 +102,15 @@ void TextLines::update(const std::string& text, const std::string& fontPath, int
   text_ = text;
   font_ = fontPath;
   lines_.clear();
+  block_.reset();
   TTF_Font* font = fontFor(fontPath, pixelSize);
   if (!font) return;
-  TTF_Font* thick = outline > 0 ? fontFor(fontPath, pixelSize, outline) : nullptr;
   lineSkip_ = TTF_FontLineSkip(font);
-  std::size_t pos = 0;
-  while (pos <= text.size()) {
-    const std::size_t nl = std::min(text.find('\n', pos), text.size());
-    const std::string line = text.substr(pos, nl - pos);
-    Line l;
-    l.height = TTF_FontHeight(font);
-    if (!line.empty()) {
-      l.texture = render(fontPath, pixelSize, 0, line);
-      if (l.texture) {
-        l.width = l.texture->width();
-        l.height = l.texture->height();
-      }
-      if (thick) l.outline = render(fontPath, pixelSize, outline, line);
-    }
-    lines_.push_back(std::move(l));
-    pos = nl + 1;
-  }
+  // The block's pixels go once the device has them and are rendered again
+  // only if the device changes.
+  SDL_Surface* block = renderBlock(text, fontPath, pixelSize, outline, &lines_);
+  if (block)
+    block_ = Texture::fromSurface(block, [=] { return renderBlock(text, fontPath, pixelSize, outline, nullptr); });
 }
 
 Vec2 TextLines::size(float lineSpacing) const {
@@ -70,30 +121,34 @@ Vec2 TextLines::size(float lineSpacing) const {
   return {w, h};
 }
 
+void TextLines::quad(RenderBatch& batch, const Rect& from, const Rect& to, Color color) const {
+  const float w = static_cast<float>(block_->width()), h = static_cast<float>(block_->height());
+  // y down: the picture's top row at the top of its rectangle.
+  const Vec2 pos[4] = {{to.x, to.y}, {to.x + to.w, to.y}, {to.x + to.w, to.y + to.h}, {to.x, to.y + to.h}};
+  const float u0 = from.x / w, u1 = (from.x + from.w) / w, v0 = from.y / h, v1 = (from.y + from.h) / h;
+  const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  SpriteMesh mesh;
+  mesh.addQuad(pos, uv);
+  batch.add(block_.get(), mesh, color);
+}
+
 void TextLines::draw(RenderBatch& batch, const Rect& box, Alignment align, const Style& style) const {
+  if (!block_) return;
   const Vec2 block = size(style.lineSpacing);
   float y = align.row == 0 ? box.y : align.row == 1 ? box.y + (box.h - block.y) / 2 : box.y + box.h - block.y;
   const float skip = static_cast<float>(lineSkip_) * style.lineSpacing;
-  SpriteMesh mesh;
-  // y down: the picture's top row at the top of its rectangle.
-  const auto quad = [&](Texture* t, Rect r, Color c) {
-    mesh.clear();
-    buildSimple(mesh, nullptr, r, false, true);
-    batch.add(t, mesh, c);
-  };
   for (const Line& l : lines_) {
-    if (l.texture) {
+    if (l.glyphs.w > 0) {
       const float w = static_cast<float>(l.width);
       const float x = align.column == 0 ? box.x : align.column == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
       const Rect r{std::round(x), std::round(y), w, static_cast<float>(l.height)};
-      if (style.effect == TextEffect::Outline && l.outline) {
+      if (style.effect == TextEffect::Outline && l.outline.w > 0) {
         const float o = static_cast<float>(outline_);
-        quad(l.outline.get(), {r.x - o, r.y - o, static_cast<float>(l.outline->width()),
-                               static_cast<float>(l.outline->height())}, style.effectColor);
+        quad(batch, l.outline, {r.x - o, r.y - o, l.outline.w, l.outline.h}, style.effectColor);
       } else if (style.effect == TextEffect::Shadow) {
-        quad(l.texture.get(), {r.x + style.effectOffset.x, r.y + style.effectOffset.y, r.w, r.h}, style.effectColor);
+        quad(batch, l.glyphs, {r.x + style.effectOffset.x, r.y + style.effectOffset.y, r.w, r.h}, style.effectColor);
       }
-      quad(l.texture.get(), r, style.color);
+      quad(batch, l.glyphs, r, style.color);
     }
     y += skip;
   }

@@ -2,13 +2,17 @@
 // TextLines: a text's lines rendered by SDL_ttf, kept until the text,
 // font, pixel size or outline changes, and their placement in a box.
 // Interface labels and world text both draw through it. Glyphs are
-// rendered white and tinted when drawn; an outline is its own picture of
+// rendered white and tinted when drawn; an outline is a picture of
 // thickened glyphs drawn behind, a shadow the same glyphs drawn offset.
+// Every line's glyphs and outline sit on one picture, one above the other,
+// so a text is drawn in one call however many lines and effects it has.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+
+struct SDL_Surface;
 
 namespace eng {
 
@@ -44,10 +48,16 @@ class TextLines {
 
  private:
   struct Line {
-    std::shared_ptr<Texture> texture, outline;  ///< nullptr for an empty line
+    Rect glyphs, outline;  ///< on the block's picture, pixels from its top-left; empty when not rendered
     int width = 0, height = 0;
   };
+  /// Renders the lines onto one picture and says where each sits.
+  static SDL_Surface* renderBlock(const std::string& text, const std::string& fontPath, int pixelSize,
+                                         int outline, std::vector<Line>* layout);
+  void quad(RenderBatch& batch, const Rect& from, const Rect& to, Color color) const;
+
   std::vector<Line> lines_;
+  std::shared_ptr<Texture> block_;  ///< nullptr when nothing is rendered
   int lineSkip_ = 0;
   std::string text_, font_;
   int pixelSize_ = -1, outline_ = -1;

@@ -12,7 +12,7 @@
  *
  * With FRAME_COUNTER_PICTURE=<n>:<file.png> it also saves what the window
  * shows at present n (read back before it is shown, through the game's
- * own SDL and SDL_image), to compare drawing before and after a change. */
+ * own SDL and zlib), to compare drawing before and after a change. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -22,39 +22,33 @@
 #include <time.h>
 
 typedef struct SDL_Renderer SDL_Renderer;
-typedef struct SDL_Surface SDL_Surface;
 typedef void (*PresentFn)(SDL_Renderer*);
 typedef int (*OutputSizeFn)(SDL_Renderer*, int*, int*);
-typedef SDL_Surface* (*CreateSurfaceFn)(unsigned, int, int, int, unsigned);
 typedef int (*ReadPixelsFn)(SDL_Renderer*, const void*, unsigned, void*, int);
-typedef int (*SavePngFn)(SDL_Surface*, const char*);
-typedef void (*FreeSurfaceFn)(SDL_Surface*);
+typedef int (*CompressFn)(unsigned char*, unsigned long*, const unsigned char*, unsigned long);
+typedef unsigned long (*Crc32Fn)(unsigned long, const unsigned char*, unsigned);
 
-/* The start of SDL_Surface, which SDL keeps stable across its 2.x releases. */
-struct SurfaceStart {
-  unsigned flags;
-  void* format;
-  int w, h;
-  int pitch;
-  void* pixels;
-};
+/* SDL_PIXELFORMAT_ABGR8888: R, G, B, A bytes in memory on a little-endian machine. */
+static const unsigned kRgbaBytes = 0x16762004u;
 
-/* SDL_PIXELFORMAT_ARGB8888 */
-static const unsigned kArgb8888 = 0x16362004u;
+static void put32(unsigned char* p, unsigned long v) {
+  p[0] = (unsigned char)(v >> 24);
+  p[1] = (unsigned char)(v >> 16);
+  p[2] = (unsigned char)(v >> 8);
+  p[3] = (unsigned char)v;
+}
 
-static void savePicture(SDL_Renderer* renderer, const char* path) {
-  OutputSizeFn size = (OutputSizeFn)dlsym(RTLD_DEFAULT, "SDL_GetRendererOutputSize");
-  CreateSurfaceFn create = (CreateSurfaceFn)dlsym(RTLD_DEFAULT, "SDL_CreateRGBSurfaceWithFormat");
-  ReadPixelsFn read = (ReadPixelsFn)dlsym(RTLD_DEFAULT, "SDL_RenderReadPixels");
-  SavePngFn save = (SavePngFn)dlsym(RTLD_DEFAULT, "IMG_SavePNG");
-  FreeSurfaceFn release = (FreeSurfaceFn)dlsym(RTLD_DEFAULT, "SDL_FreeSurface");
-  int w = 0, h = 0;
-  if (!size || !create || !read || !save || !release || size(renderer, &w, &h) != 0) return;
-  SDL_Surface* s = create(0, w, h, 32, kArgb8888);
-  if (!s) return;
-  const struct SurfaceStart* p = (const struct SurfaceStart*)s;
-  if (read(renderer, NULL, kArgb8888, p->pixels, p->pitch) == 0) save(s, path);
-  release(s);
+static void chunk(FILE* f, Crc32Fn crc, const char* type, const unsigned char* data, unsigned long n) {
+  unsigned char head[8];
+  put32(head, n);
+  memcpy(head + 4, type, 4);
+  fwrite(head, 1, 8, f);
+  if (n) fwrite(data, 1, n, f);
+  unsigned long c = crc(0, head + 4, 4);
+  if (n) c = crc(c, data, (unsigned)n);
+  unsigned char tail[4];
+  put32(tail, c);
+  fwrite(tail, 1, 4, f);
 }
 
 static long presents;
@@ -73,6 +67,46 @@ static double wallMs(void) {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+/* A PNG of the window's pixels, written with the zlib the game has loaded
+ * (its PNG library needs it). */
+static void savePicture(SDL_Renderer* renderer, const char* path) {
+  OutputSizeFn size = (OutputSizeFn)dlsym(RTLD_DEFAULT, "SDL_GetRendererOutputSize");
+  ReadPixelsFn read = (ReadPixelsFn)dlsym(RTLD_DEFAULT, "SDL_RenderReadPixels");
+  CompressFn compress = (CompressFn)dlsym(RTLD_DEFAULT, "compress");
+  Crc32Fn crc = (Crc32Fn)dlsym(RTLD_DEFAULT, "crc32");
+  int w = 0, h = 0;
+  if (!size || !read || !compress || !crc || size(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  const unsigned long rowBytes = (unsigned long)w * 4, rawBytes = (rowBytes + 1) * (unsigned long)h;
+  unsigned char* pixels = malloc(rowBytes * (unsigned long)h);
+  unsigned char* raw = malloc(rawBytes);
+  unsigned long packedBytes = rawBytes + rawBytes / 100 + 64;
+  unsigned char* packed = malloc(packedBytes);
+  FILE* f = NULL;
+  if (pixels && raw && packed && read(renderer, NULL, kRgbaBytes, pixels, (int)rowBytes) == 0) {
+    for (int y = 0; y < h; ++y) {
+      raw[(unsigned long)y * (rowBytes + 1)] = 0; /* no filter */
+      memcpy(raw + (unsigned long)y * (rowBytes + 1) + 1, pixels + (unsigned long)y * rowBytes, rowBytes);
+    }
+    if (compress(packed, &packedBytes, raw, rawBytes) == 0 && (f = fopen(path, "wb"))) {
+      static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+      unsigned char header[13];
+      put32(header, (unsigned long)w);
+      put32(header + 4, (unsigned long)h);
+      header[8] = 8;  /* bits per channel */
+      header[9] = 6;  /* RGBA */
+      header[10] = header[11] = header[12] = 0;
+      fwrite(signature, 1, 8, f);
+      chunk(f, crc, "IHDR", header, 13);
+      chunk(f, crc, "IDAT", packed, packedBytes);
+      chunk(f, crc, "IEND", NULL, 0);
+      fclose(f);
+    }
+  }
+  free(pixels);
+  free(raw);
+  free(packed);
 }
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {

@@ -1,6 +1,8 @@
 // Text labels render glyphs, break lines and align in their rectangle.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -109,6 +111,49 @@ TEST_F(TextDraw, OutlineSurroundsTheGlyphs) {
       if (target.pixel(x, y).g > 128) greenLeft = std::min(greenLeft, x);
   EXPECT_GE(redLeft - greenLeft, 2);  // three pixels of outline, give or take antialiasing
   EXPECT_LE(redLeft - greenLeft, 4);
+}
+
+TEST_F(TextDraw, AnOutlinedTextOfThreeLinesIsOneDrawCallWithThePixelsOfItsLinesDrawnApart) {
+  // Every line's glyphs and outline share one picture: one call for the
+  // whole text, where a picture per line and per outline made six.
+  text->text = "Coins\n42\nGo!";
+  text->alignment = eng::Text::Align::UpperLeft;
+  text->fontSize = 24;
+  text->setColor({1, 0, 0, 1});
+  text->effect = eng::Text::Effect::Outline;
+  text->effectColor = {0, 1, 0, 1};
+  text->effectDistance = {2, -2};
+  engine.render();
+  EXPECT_EQ(renderer.stats().drawCalls, 1);
+  const std::vector<eng::Pixel> together = target.pixels();
+
+  // The same lines as three texts of one line each, a line apart.
+  const float skip = [&] {
+    text->text = "Coins\nCoins";
+    const float two = text->renderedSize(1).y;
+    text->text = "Coins";
+    const float one = text->renderedSize(1).y;
+    text->text = "Coins\n42\nGo!";
+    return two - one;
+  }();
+  text->gameObject().setActive(false);
+  auto& root = *text->gameObject().parent();
+  const char* lines[] = {"Coins", "42", "Go!"};
+  for (int i = 0; i < 3; ++i) {
+    auto& o = engine.createObject("Line", &root);
+    const float down = skip * static_cast<float>(i);
+    o.addComponent<eng::RectTransform>().stretch(0, -down, 0, down);  // the screen moved down a line per line
+    auto& t = o.addComponent<eng::Text>(lines[i]);
+    t.alignment = eng::Text::Align::UpperLeft;
+    t.fontSize = 24;
+    t.setColor({1, 0, 0, 1});
+    t.effect = eng::Text::Effect::Outline;
+    t.effectColor = {0, 1, 0, 1};
+    t.effectDistance = {2, -2};
+  }
+  engine.render();
+  EXPECT_EQ(renderer.stats().drawCalls, 3);
+  EXPECT_EQ(target.pixels(), together);
 }
 
 TEST_F(TextDraw, WorldTextSitsOnItsObject) {
