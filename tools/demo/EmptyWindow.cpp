@@ -5,12 +5,16 @@
 // cost before the game draws anything. With --quad it also draws one small
 // blended texture each frame, as every game frame does: a software GL
 // driver compiles its drawing code then, which costs memory of its own.
+// The window is set up as the game's is (a colour-only framebuffer, the
+// same number of software rasteriser threads), so the two compare alike.
 //   empty_window [--size WxH] [--frames N] [--quad]
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/platform/RasterThreads.h"
 
 int main(int argc, char** argv) {
   int width = 1280, height = 720, frames = 300;
@@ -31,6 +35,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
     return 1;
   }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  int displayW = 0, displayH = 0;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(i, &mode) == 0 && mode.w * mode.h > displayW * displayH) {
+      displayW = mode.w;
+      displayH = mode.h;
+    }
+  }
+  eng::applyRasterThreads(eng::rasterThreadsFor(displayW, displayH));
   SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
