@@ -74,6 +74,11 @@ bool SpriteLibrary::loadFromText(std::string_view text, const std::string& baseD
   return true;
 }
 
+void SpriteLibrary::dropDeviceCopies() const {
+  for (const auto& [name, sprite] : sprites_)
+    if (sprite->page) sprite->page->dropDeviceCopy();
+}
+
 const Sprite* SpriteLibrary::get(std::string_view name) const {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
   if (!warned_.contains(name)) {

@@ -34,6 +34,9 @@ class SpriteLibrary {
   /// Adds or replaces a sprite (tests, generated art).
   const Sprite* add(Sprite sprite);
   std::size_t size() const { return sprites_.size(); }
+  /// Lets every page's device copy go (see Texture::dropDeviceCopy): the
+  /// pages drawn next are uploaded anew, the others stay off the device.
+  void dropDeviceCopies() const;
 
  private:
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;

@@ -82,6 +82,8 @@ int RunGame(const std::vector<std::string>& args, const char*) {
   {
     eng::Engine engine;
     engine.random().setSeed(o.seed);
+    // Each scene holds on the device only the pictures it draws.
+    engine.addSceneLoadedListener([](const std::string&) { GameAssets::Get().DropDeviceCopies(); });
 
     SceneSettings settings;
     settings.mapOverride = o.mapFile;

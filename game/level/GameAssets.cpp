@@ -25,6 +25,10 @@ void GameAssets::Clear() {
   dataRoot_.clear();
 }
 
+void GameAssets::DropDeviceCopies() const {
+  if (sprites_) sprites_->dropDeviceCopies();
+}
+
 const eng::Sprite* GameAssets::sprite(std::string_view name) const {
   if (!sprites_ || !sprites_->has(name)) return nullptr;
   return sprites_->get(name);

@@ -35,6 +35,11 @@ class GameAssets {
 
   const std::string& dataRoot() const { return dataRoot_; }
 
+  /// Lets the device copies of every picture go, so a new scene holds on
+  /// the device only what it draws (a castle's backgrounds do not stay
+  /// beside the next world's, nor the menu's pictures beside a level's).
+  void DropDeviceCopies() const;
+
  private:
   std::shared_ptr<const eng::AudioClip> clip(const std::string& relative) const;
   std::string dataRoot_;

@@ -1,6 +1,18 @@
 #include "game/player/GameBackground.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "game/core/GameManager.h"
+
+namespace {
+
+// A picture no longer shown gives its device copy back; shown again (the
+// level's own pair after a bonus room) it is uploaded anew.
+void letGo(const eng::Sprite* was, const eng::Sprite* now1, const eng::Sprite* now2) {
+  if (was && was != now1 && was != now2 && was->page) was->page->dropDeviceCopy();
+}
+
+}  // namespace
 
 void GameBackground::start() { ChooseForLevel(GameManager::Instance().CurrentLevel); }
 
@@ -31,11 +43,17 @@ void GameBackground::setBonusBackground(Enums::BonusLevelType type) {
   if (!pair) return;
   back1 = (*pair)[0];
   back2 = (*pair)[1];
+  letGo(normalBack1, back1, back2);
+  letGo(normalBack2, back1, back2);
 }
 
 void GameBackground::resetBackground() {
+  const eng::Sprite* was1 = back1;
+  const eng::Sprite* was2 = back2;
   back1 = normalBack1;
   back2 = normalBack2;
+  letGo(was1, back1, back2);
+  letGo(was2, back1, back2);
 }
 
 void GameBackground::SetSprites(const Pair& backs) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/assets/TempDataRoot.h"
@@ -46,6 +47,22 @@ TEST(DeviceCopy, LetGoAndUploadedAnewAtTheNextDraw) {
   }
   EXPECT_EQ(made, 2);
   EXPECT_EQ(maker->width(), 4);
+}
+
+TEST(DeviceCopy, ALibraryLetsEveryPagesCopyGo) {
+  eng::OffscreenTarget target(8, 8);
+  ASSERT_TRUE(target.ok());
+  eng::SpriteLibrary library;
+  auto page = eng::Texture::fromMaker(4, 4, redSquare);
+  auto background = eng::Texture::fromMaker(4, 4, redSquare);
+  library.add(eng::Sprite::whole("a", page));
+  library.add(eng::Sprite::whole("b", page));
+  library.add(eng::Sprite::whole("back", background));
+  ASSERT_NE(page->deviceTexture(target.device()), nullptr);
+  ASSERT_NE(background->deviceTexture(target.device()), nullptr);
+  library.dropDeviceCopies();
+  EXPECT_FALSE(page->hasDeviceCopy());
+  EXPECT_FALSE(background->hasDeviceCopy());
 }
 
 }  // namespace

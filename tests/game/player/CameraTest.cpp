@@ -2,13 +2,17 @@
 // layers and the background tiles that leapfrog each other.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/render/Camera.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/core/GameManager.h"
 #include "game/player/BackgroundSpriteMove.h"
 #include "game/player/CameraFollowPlayer.h"
@@ -156,6 +160,36 @@ TEST(Background, BonusRoomPairsAndTheirRestore) {
   b.resetBackground();
   b.setBonusBackground(Enums::BonusLevelType::Underground);
   EXPECT_EQ(b.back1, &under);
+}
+
+TEST(Background, APictureSwitchedAwayFromLetsItsDeviceCopyGo) {
+  // A bonus room's pictures and the level's are not held on the device at once.
+  eng::OffscreenTarget target(16, 16);
+  ASSERT_TRUE(target.ok());
+  auto picture = [] {
+    return eng::Texture::fromMaker(4, 4, [] { return SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32); });
+  };
+  static eng::Sprite far1, near1, farBonus, nearBonus;
+  for (eng::Sprite* s : {&far1, &near1, &farBonus, &nearBonus}) s->page = picture();
+  eng::Engine engine;
+  auto& b = engine.createObject("Camera").addComponent<GameBackground>();
+  b.world1 = {&far1, &near1};
+  b.bonus1 = {&farBonus, &nearBonus};
+  b.ChooseForLevel(2);
+  auto drawShown = [&] {
+    for (const eng::Sprite* s : {b.back1, b.back2}) ASSERT_NE(s->page->deviceTexture(target.device()), nullptr);
+  };
+  drawShown();
+  b.setBonusBackground(Enums::BonusLevelType::Underground);
+  EXPECT_FALSE(far1.page->hasDeviceCopy());
+  EXPECT_FALSE(near1.page->hasDeviceCopy());
+  drawShown();
+  b.resetBackground();
+  EXPECT_FALSE(farBonus.page->hasDeviceCopy());
+  EXPECT_FALSE(nearBonus.page->hasDeviceCopy());
+  drawShown();
+  EXPECT_TRUE(far1.page->hasDeviceCopy()) << "uploaded anew when shown again";
+  for (eng::Sprite* s : {&far1, &near1, &farBonus, &nearBonus}) s->page.reset();  // before the target goes
 }
 
 TEST(Background, TilesLeapfrogToStayUnderTheCamera) {
