@@ -124,8 +124,36 @@ int Texture::height() const {
 SDL_Texture* Texture::deviceTexture(const RenderDevice& device) {
   if (device_ && owner_ == &device && !deviceToken_.expired()) return device_;
   releaseDeviceCopy();
-  if (!loadPixels()) return nullptr;
-  device_ = SDL_CreateTextureFromSurface(device.sdl(), surface_);
+  if (!surface_ && !path_.empty() && !loadFailed_) {
+    // A file's pixels go to the device a band of rows at a time: the whole
+    // decoded picture is never held beside the device's copy of it.
+    std::string error;
+    SDL_Texture* made = nullptr;
+    const bool read = ReadPngBands(
+        path_,
+        [&](int w, int h) {
+          width_ = w;
+          height_ = h;
+          made = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+          if (!made) error = SDL_GetError();
+          return made != nullptr;
+        },
+        [&](int y, int rows, const std::uint8_t* rgba, int pitch) {
+          const SDL_Rect band{0, y, width_, rows};
+          SDL_UpdateTexture(made, &band, rgba, pitch);
+        },
+        error);
+    if (!read) {
+      if (made) SDL_DestroyTexture(made);
+      logError("cannot load texture ", path_, ": ", error);
+      loadFailed_ = true;
+      return nullptr;
+    }
+    device_ = made;
+  } else {
+    if (!loadPixels()) return nullptr;
+    device_ = SDL_CreateTextureFromSurface(device.sdl(), surface_);
+  }
   if (!device_) {
     logError("cannot create texture ", path_, ": ", SDL_GetError());
     loadFailed_ = true;

@@ -63,6 +63,43 @@ TEST(PngFile, RgbaRoundTripsAndGreyComesBackAsRgba) {
   SDL_FreeSurface(back);
 }
 
+TEST(PngFile, BandsOfRowsMakeUpThePicture) {
+  test::TempDataRoot data{"pngbands"};
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 7, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  auto* bytes = static_cast<std::uint8_t*>(s->pixels);
+  for (int i = 0; i < s->pitch * s->h; ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+  const std::string path = (data.path() / "bands.png").string();
+  std::string error;
+  ASSERT_TRUE(eng::SavePng(s, path, error)) << error;
+  std::vector<std::uint8_t> joined;
+  std::vector<int> starts;
+  int width = 0, height = 0;
+  ASSERT_TRUE(eng::ReadPngBands(
+      path,
+      [&](int w, int h) {
+        width = w;
+        height = h;
+        return true;
+      },
+      [&](int y, int rows, const std::uint8_t* rgba, int pitch) {
+        starts.push_back(y);
+        for (int r = 0; r < rows; ++r) joined.insert(joined.end(), rgba + r * pitch, rgba + r * pitch + width * 4);
+      },
+      error, 3))
+      << error;
+  EXPECT_EQ(width, 3);
+  EXPECT_EQ(height, 7);
+  EXPECT_EQ(starts, (std::vector<int>{0, 3, 6}));
+  EXPECT_EQ(joined, bytesOf(s));
+  SDL_FreeSurface(s);
+
+  error.clear();
+  EXPECT_FALSE(eng::ReadPngBands(path, [](int, int) { return false; }, [](int, int, const std::uint8_t*, int) {}, error));
+  EXPECT_FALSE(eng::ReadPngBands((data.path() / "missing.png").string(), [](int, int) { return true; },
+                                 [](int, int, const std::uint8_t*, int) {}, error));
+}
+
 TEST(PngFile, WhatIsNotAPngIsRefusedWithAReason) {
   test::TempDataRoot data{"pngbad"};
   const std::string path = (data.path() / "fake.png").string();
@@ -74,6 +111,9 @@ TEST(PngFile, WhatIsNotAPngIsRefusedWithAReason) {
   EXPECT_EQ(eng::LoadPng((data.path() / "missing.png").string(), error), nullptr);
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(eng::SavePng(nullptr, path, error));
+  error.clear();
+  EXPECT_FALSE(eng::ReadPngBands(path, [](int, int) { return true; }, [](int, int, const std::uint8_t*, int) {}, error));
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
