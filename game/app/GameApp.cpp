@@ -107,9 +107,10 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     po.headless = o.headless && o.screenshot.empty();
     po.screenshotPath = o.screenshot;
     po.frames = o.frames >= 0 ? static_cast<long>(o.frames) : (po.headless || po.offscreen() ? 600 : -1);
-    // A headless autoplayer run ends when the level does; the cap only
-    // stops a run that can never end (the level's whole timer, twice).
-    if (o.autoplay && o.frames < 0 && po.headless) po.frames = 60 * 400;
+    // A headless autoplayer run ends when the level does, also one drawn
+    // offscreen for a screenshot; the cap only stops a run that can never
+    // end (the level's whole timer, twice).
+    if (o.autoplay && o.frames < 0 && (po.headless || po.offscreen())) po.frames = 60 * 400;
     if (o.width > 0) {
       po.width = o.width;
       po.height = o.height;
