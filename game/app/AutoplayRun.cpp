@@ -29,6 +29,21 @@ void AutoplayRun::restart() {
   };
 }
 
+AutoplayRun::~AutoplayRun() {
+  if (loadListener_ >= 0) engine_.removeSceneLoadedListener(loadListener_);
+}
+
+void AutoplayRun::awaitLoad() {
+  if (loadListener_ >= 0) return;
+  loadListener_ = engine_.addSceneLoadedListener([this](const std::string& scene) {
+    if (scene != "GameScene") return;
+    const int id = loadListener_;
+    loadListener_ = -1;
+    restart();
+    engine_.removeSceneLoadedListener(id);
+  });
+}
+
 void AutoplayRun::apply(eng::Input& input) {
   // As a demo it starts from the title menu: after a moment there it plays
   // the first level, then goes on level by level.
@@ -37,7 +52,7 @@ void AutoplayRun::apply(eng::Input& input) {
       GameManager& gm = GameManager::Instance();
       if (gm.CurrentLevel < 1) gm.CurrentLevel = 1;
       engine_.loadScene("GameScene");
-      restart();
+      awaitLoad();
     }
     return;
   }
@@ -48,9 +63,13 @@ void AutoplayRun::apply(eng::Input& input) {
       if (last_.finished && gm.CurrentLevel < 80) m->LoadNextLevel();
       else m->RestartLevel();
     }
-    restart();
+    awaitLoad();
     nextLevelIn_ = -1;
   }
+  // The level asked for is built at the end of the frame: until then the
+  // old one is still up, and a fresh player looking at its finish screen
+  // would count the new level as finished before playing it.
+  if (loadListener_ >= 0) return;
   player_->apply(input);
 }
 

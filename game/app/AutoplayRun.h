@@ -12,6 +12,9 @@
 class AutoplayRun {
  public:
   AutoplayRun(eng::Engine& engine, std::uint64_t noiseSeed, bool stopWhenDone);
+  ~AutoplayRun();
+  AutoplayRun(const AutoplayRun&) = delete;
+  AutoplayRun& operator=(const AutoplayRun&) = delete;
   void apply(eng::Input& input);
   /// The report with the run's tally added as "autoplay".
   std::string addToReport(const std::string& reportJson) const;
@@ -20,6 +23,8 @@ class AutoplayRun {
 
  private:
   void restart();
+  /// Starts a fresh player once the game scene asked for has been built.
+  void awaitLoad();
   eng::Engine& engine_;
   autoplay::Noise noise_;
   bool stopWhenDone_;
@@ -27,5 +32,6 @@ class AutoplayRun {
   autoplay::RunTally last_;
   int nextLevelIn_ = -1;
   int menuFrames_ = 0;
+  int loadListener_ = -1;  ///< waiting for the game scene while set
   static constexpr int kMenuFrames = 180;  // three seconds of the title first
 };
