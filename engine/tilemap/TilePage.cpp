@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
 namespace eng::tilemap {
@@ -53,16 +54,28 @@ std::shared_ptr<Texture> TilePage::build(const tmx::Image& picture) {
     SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!page) return nullptr;
     SDL_FillRect(page, nullptr, 0);
-    // The picture is read for this page only and let go again.
-    const bool read = Texture::fromFile(path)->readPixels([&](const std::uint8_t* rgba, int pitch, int pw, int ph) {
-      auto* out = static_cast<std::uint8_t*>(page->pixels);
-      for (const auto& [from, to] : copies) {
-        if (from.x + from.width > pw || from.y + from.height > ph) continue;
-        for (int y = 0; y < from.height; ++y)
-          std::memcpy(out + (to.y + y) * page->pitch + to.x * 4, rgba + (from.y + y) * pitch + from.x * 4,
-                      static_cast<std::size_t>(from.width) * 4);
-      }
-    });
+    // The picture is read a band of rows at a time, each band's share of
+    // every tile copied as it passes: the whole picture is never held.
+    std::string error;
+    int pictureWidth = 0, pictureHeight = 0;
+    const bool read = ReadPngBands(
+        path,
+        [&](int pw, int ph) {
+          pictureWidth = pw;
+          pictureHeight = ph;
+          return true;
+        },
+        [&](int bandTop, int bandRows, const std::uint8_t* rgba, int pitch) {
+          auto* out = static_cast<std::uint8_t*>(page->pixels);
+          for (const auto& [from, to] : copies) {
+            if (from.x + from.width > pictureWidth || from.y + from.height > pictureHeight) continue;
+            const int first = std::max(from.y, bandTop), last = std::min(from.y + from.height, bandTop + bandRows);
+            for (int y = first; y < last; ++y)
+              std::memcpy(out + (to.y + y - from.y) * page->pitch + to.x * 4, rgba + (y - bandTop) * pitch + from.x * 4,
+                          static_cast<std::size_t>(from.width) * 4);
+          }
+        },
+        error);
     if (!read) {
       SDL_FreeSurface(page);
       return nullptr;
