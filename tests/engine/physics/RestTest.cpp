@@ -26,6 +26,7 @@ class RestingBody : public PhysicsTest, public testing::WithParamInterface<RestC
  public:
   using PhysicsTest::body;
   using PhysicsTest::box;
+  using PhysicsTest::engine;
 };
 
 TEST_P(RestingBody, FollowsItsBodyAgainOnceWokenOrMoved) {
@@ -73,6 +74,10 @@ const RestCase kRestCases[] = {
        RestingBody::body(sweep).setVelocity({4, 0});
      },
      true},
+    {"the block under it destroyed",
+     [](RestingBody& t, eng::BoxCollider2D&) { t.engine.destroy(*t.engine.find("Block")); }, true},
+    {"the block under it switched off",
+     [](RestingBody& t, eng::BoxCollider2D&) { t.engine.find("Block")->setActive(false); }, true},
     {"made kinematic and sent up",
      [](RestingBody&, eng::BoxCollider2D& c) {
        RestingBody::body(c).setBodyType(BodyType::Kinematic);
