@@ -62,8 +62,10 @@ void AutoplayRun::apply(eng::Input& input) {
     if (GameMenusController* m = gm.gameMenusController.get()) {
       if (last_.finished && gm.CurrentLevel < 80) m->LoadNextLevel();
       else m->RestartLevel();
+      awaitLoad();
+    } else {
+      restart();
     }
-    awaitLoad();
     nextLevelIn_ = -1;
   }
   // The level asked for is built at the end of the frame: until then the
