@@ -1,8 +1,11 @@
 // uishots: draws each interface screen of a level offscreen and writes one
 // PNG per screen, so layouts can be checked at any screen size.
 //
-//   uishots --map data/levels/level1.tmx --size 1170x540 --out shots/
-//           [--level N] [--safe l,t,r,b] [--data build/data]
+//   uishots --data build/release/data --map build/release/data/levels/level1.tmx
+//           --size 1170x540 --out shots/ [--level N] [--safe l,t,r,b]
+//
+// The map is the built one: a map outside the data folder reads its
+// tileset only from beside it or from the data folder.
 //
 // Screens: hud, getready, hurryup, pause, store, timeout, gameover, levelfinish
 // (mid count-up and finished), gamefinished, rate, hint, shop, menu, over the
