@@ -55,6 +55,32 @@ void unlockSome() {
   for (int n = 1; n <= 6; ++n) Prefs::SetInt(StaticStrings::LevelKey(StaticStrings::PrefsStars, n), 1 + n % 3);
 }
 
+// One offscreen game: an engine drawing to its own target, the game's
+// scenes registered with the map given, and the window's safe area.
+struct Stage {
+  eng::Engine engine;
+  eng::OffscreenTarget target;
+  eng::Renderer& renderer;
+
+  Stage(int width, int height, const std::string& map, const std::string& safe)
+      : target(width, height), renderer(engine.system<eng::Renderer>()) {
+    renderer.setDevice(&target.device());
+    if (!safe.empty()) renderer.setSafeArea(eng::safeAreaFor({float(width), float(height)}, safe));
+    SceneSettings settings;
+    settings.mapOverride = map;
+    RegisterGameScenes(engine, settings);
+  }
+  ~Stage() { renderer.setDevice(nullptr); }
+
+  /// Draws the current frame to `file`; false if it could not be written.
+  bool save(const std::string& file) {
+    engine.render();
+    if (!target.savePng(file)) return false;
+    std::printf("%s\n", file.c_str());
+    return true;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,14 +164,8 @@ int main(int argc, char** argv) {
   for (const Shot& shot : shots) {
     GameManager::ResetForTests();
     GameManager::Instance().CurrentLevel = level;
-    eng::Engine engine;
-    eng::OffscreenTarget target(width, height);
-    auto& renderer = engine.system<eng::Renderer>();
-    renderer.setDevice(&target.device());
-    if (!safe.empty()) renderer.setSafeArea(eng::safeAreaFor({float(width), float(height)}, safe));
-    SceneSettings settings;
-    settings.mapOverride = map;
-    RegisterGameScenes(engine, settings);
+    Stage stage(width, height, map, safe);
+    eng::Engine& engine = stage.engine;
     const bool menu = std::string(shot.name).rfind("menu", 0) == 0;
     if (menu) unlockSome();
     engine.loadScene(menu ? "MenuScene" : "GameScene");
@@ -160,23 +180,14 @@ int main(int argc, char** argv) {
       runner.run(40);  // the dialogs pop up over 0.3 s
     }
     runner.run(2);
-    engine.render();
-    const std::string file = out + "/" + shot.name + ".png";
-    if (!target.savePng(file)) ++failures;
-    else std::printf("%s\n", file.c_str());
-    renderer.setDevice(nullptr);
+    if (!stage.save(out + "/" + shot.name + ".png")) ++failures;
   }
   // The level's bonus room, as the player lands in it.
   {
     GameManager::ResetForTests();
     GameManager::Instance().CurrentLevel = level;
-    eng::Engine engine;
-    eng::OffscreenTarget target(width, height);
-    auto& renderer = engine.system<eng::Renderer>();
-    renderer.setDevice(&target.device());
-    SceneSettings settings;
-    settings.mapOverride = map;
-    RegisterGameScenes(engine, settings);
+    Stage stage(width, height, map, safe);
+    eng::Engine& engine = stage.engine;
     engine.loadScene("GameScene");
     eng::HeadlessRunner runner(engine);
     runner.run(150);
@@ -185,12 +196,8 @@ int main(int argc, char** argv) {
       if (gm.BonusLevelType == Enums::BonusLevelType::Clouds) p->MoveToClouds();
       else p->MoveToBonus();
       runner.run(90);
-      engine.render();
-      const std::string file = out + "/bonus.png";
-      if (!target.savePng(file)) ++failures;
-      else std::printf("%s\n", file.c_str());
+      if (!stage.save(out + "/bonus.png")) ++failures;
     }
-    renderer.setDevice(nullptr);
   }
   // The house ads over a level, once the facade's network has loaded them.
   const struct {
@@ -208,14 +215,8 @@ int main(int argc, char** argv) {
     GameManager::ResetForTests();
     GameManager::Instance().CurrentLevel = level;
     Prefs::SetInt(GameDefine::is_cache_irc_consent, 1);
-    eng::Engine engine;
-    eng::OffscreenTarget target(width, height);
-    auto& renderer = engine.system<eng::Renderer>();
-    renderer.setDevice(&target.device());
-    if (!safe.empty()) renderer.setSafeArea(eng::safeAreaFor({float(width), float(height)}, safe));
-    SceneSettings settings;
-    settings.mapOverride = map;
-    RegisterGameScenes(engine, settings);
+    Stage stage(width, height, map, safe);
+    eng::Engine& engine = stage.engine;
     engine.loadScene("GameScene");
     eng::HeadlessRunner runner(engine);
     runner.run(150);
@@ -226,11 +227,7 @@ int main(int argc, char** argv) {
     runner.runSeconds(1);
     if (auto* ads = MSDK::Ads::AdsManager::Existing()) shot.show(*ads);
     runner.runSeconds(shot.seconds);
-    engine.render();
-    const std::string file = out + "/" + shot.name + ".png";
-    if (!target.savePng(file)) ++failures;
-    else std::printf("%s\n", file.c_str());
-    renderer.setDevice(nullptr);
+    if (!stage.save(out + "/" + shot.name + ".png")) ++failures;
   }
   Prefs::Use(nullptr);
   return failures == 0 ? 0 : 1;
