@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 
 #include "engine/audio/detail/OggStream.h"
 
@@ -162,8 +161,7 @@ void Mixer::mix(std::int16_t* out, int count) {
       i += static_cast<std::size_t>(got);
     }
   }
-  for (std::size_t i = 0; i < n; ++i)
-    out[i] = static_cast<std::int16_t>(std::lround(std::clamp(sum_[i], -32768.f, 32767.f)));
+  limiter_.process(sum_.data(), out, count);
   if (tap_) tap_(out, count);
 }
 

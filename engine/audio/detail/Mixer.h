@@ -4,10 +4,10 @@
 // SDL calls the mixer on its own audio thread for each buffer of output.
 // The mixer adds up its channels (decoded samples, each with a gain, once
 // or looping) and the one music stream (decoded from its file a buffer at
-// a time), clamps the sum and hands it to the device. The output is one
-// fixed format: mono signed 16-bit samples at 44100 Hz, as every clip of
-// the game is mono and nothing is panned; SDL spreads it over the
-// device's speakers. Every call from the game's thread takes the device's
+// a time), brings the sum under full scale with its limiter (see
+// Limiter.h) and hands it to the device. The output is one fixed format:
+// mono signed 16-bit samples at 44100 Hz, as every clip of the game is
+// mono and nothing is panned; SDL spreads it over the device's speakers. Every call from the game's thread takes the device's
 // lock, so a change is heard from the next buffer on, whole.
 #include <SDL.h>
 
@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/audio/detail/Limiter.h"
 
 namespace eng::detail {
 
@@ -82,6 +84,7 @@ class Mixer {
   bool streamLoop_ = false;
   float streamGain_ = 1;
   std::vector<float> sum_;
+  Limiter limiter_;
   std::vector<std::int16_t> decoded_;
   Tap tap_;
 };

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/detail/Limiter.h"
 #include "engine/core/Engine.h"
 #include "tests/engine/audio/TestWav.h"
 
@@ -123,6 +124,29 @@ TEST_F(Mixing, MoreSoundsThanChannelsAddChannels) {
   for (int i = 0; i < 40; ++i) s.playOneShot(clip);
   EXPECT_EQ(engine.system<eng::Audio>().channelsPlaying(), 40);
   EXPECT_NEAR(meter.settledPeak(), 4000, 60);
+}
+
+TEST_F(Mixing, ManyLoudSoundsAreTurnedDownToTheCeilingNotClipped) {
+  // Loud music under a crowd of effects: over three times what 16 bits hold.
+  auto musicClip = AudioClip::fromMemory(test::makeWav(44100, 1, 16, 4410, 20000), "boss music");
+  auto effectClip = AudioClip::fromMemory(test::makeWav(44100, 1, 16, 44100 * 5, 9000), "blast");
+  AudioSource& music = source("music");
+  AudioSource& effects = source("effects");
+  music.setClip(musicClip);
+  music.setLoop(true);
+  music.play();
+  for (int i = 0; i < 10; ++i) effects.playOneShot(effectClip);
+  meter.waitBuffers(3);
+  meter.lowest = INT_MAX;
+  meter.waitBuffers(3);
+  EXPECT_EQ(meter.peak, int(eng::detail::Limiter::kCeiling));
+  EXPECT_EQ(meter.lowest, int(eng::detail::Limiter::kCeiling)) << "held there, steadily";
+
+  // Once the crowd has gone, the music comes out as it is again.
+  engine.destroy(effects.gameObject());
+  engine.frame(0.01f);
+  meter.waitBuffers(40);  // about 0.9 s: the limiter's hold and release
+  EXPECT_EQ(meter.settledPeak(), 20000);
 }
 
 }  // namespace
