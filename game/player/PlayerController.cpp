@@ -57,7 +57,7 @@ void PlayerController::start() {
   const bool firstLevel = gm.CurrentLevel == 1;
   GameMenusController* m = menus();
   if (firstLevel && m) {
-    if (m->MoveTuto) m->MoveTuto->setActive(true);
+    moveHintWaiting = static_cast<bool>(m->MoveTuto);
     for (auto& hint : m->liUITutoActive)
       if (hint.objTutorial) hint.objTutorial->setActive(false);
   }
@@ -130,6 +130,7 @@ void PlayerController::ApplySmallScales() {
 
 void PlayerController::update() {
   const eng::Input& in = engine().input();
+  ShowWaitingMoveHint();
   if (in.pointerPressedThisFrame()) {
     TutorialTouchCheck();
   } else if ((in.keyDown(eng::Key::Left) || in.keyDown(eng::Key::Right) || in.keyDown(eng::Key::Down) ||
@@ -212,6 +213,16 @@ void PlayerController::CloseStartHints() {
   uiTutorialActive = GameObjectTutorial::FirstWithTag(m->liUITutoActive, "MoveTuto");
   if (uiTutorialActive) uiTutorialActive->setActive(true);
   if (m->MoveTuto) m->MoveTuto->setActive(false);
+}
+
+void PlayerController::ShowWaitingMoveHint() {
+  // Shown over plain play only: behind the get-ready screen no one would read it.
+  GameMenusController* m = menus();
+  if (!moveHintWaiting || !m) return;
+  const PlayScreen screen = m->CurrentScreen();
+  if (screen == PlayScreen::Loading || screen == PlayScreen::Intro) return;
+  moveHintWaiting = false;
+  if (m->MoveTuto) m->MoveTuto->setActive(true);
 }
 
 bool PlayerController::StartHintsShown() const {

@@ -125,6 +125,8 @@ class PlayerController : public eng::Behaviour {
   bool isTutorialTrigger = false;
   /// A hint froze play and waits for the press that resumes it.
   bool tutorialFreeze = false;
+  /// Level 1's walking hint waits for the loading and get-ready screens to go.
+  bool moveHintWaiting = false;
   eng::Handle<eng::GameObject> monsterTutorial;
   eng::Handle<eng::GameObject> uiTutorialActive;
   eng::Handle<eng::GameObject> cameraCollider;
@@ -235,6 +237,8 @@ class PlayerController : public eng::Behaviour {
   void CloseStartHints();
   /// The move bubble or the store hint is up, waiting for a first press.
   bool StartHintsShown() const;
+  /// Shows level 1's move bubble once the screens before play have gone.
+  void ShowWaitingMoveHint();
   void ReadKeyboard();
   void ReadHeldKeys();
   void UpdateScrollBound();

@@ -10,8 +10,9 @@
 namespace test {
 
 struct LevelWithScreens {
-  LevelWithScreens() {
-    GameManager::Instance().CurrentLevel = 5;  // past the level-start hints
+  /// Level 5 by default: past the level-start hints.
+  explicit LevelWithScreens(int level = 5) {
+    GameManager::Instance().CurrentLevel = level;
     w.engine.buildScope([&] { BuildGameScreens(w.engine, GameAssets::Get()); });
     m = w.engine.findObjectOfType<GameMenusController>();
     p = &w.player();  // the get-ready intro is under way once the player has settled
