@@ -25,6 +25,22 @@ constexpr int kGap = 1;
 
 }  // namespace
 
+float TextLines::texelEdge(int n, int size) {
+  // n / size, rounded, may come back a hair under n when multiplied by the
+  // size again, and a renderer that truncates it (SDL's software renderer
+  // copying an upright quad as a rectangle) would then start a column or
+  // row early and stretch the picture by one. So the coordinate is moved
+  // up to the first float whose exact product with the size is n or more.
+  // The product is exact in double (two 24-bit mantissas), so a renderer
+  // that multiplies in float, or fuses the product with a subtraction,
+  // still lands on n. Sampling at texel centres is not moved by that
+  // tiny step.
+  const float s = static_cast<float>(size);
+  float t = static_cast<float>(n) / s;
+  while (static_cast<double>(t) * static_cast<double>(s) < static_cast<double>(n)) t = std::nextafter(t, 2.f);
+  return t;
+}
+
 SDL_Surface* TextLines::renderBlock(const std::string& text, const std::string& fontPath, int pixelSize, int outline,
                                     std::vector<Line>* layout) {
   TTF_Font* font = fontFor(fontPath, pixelSize);
@@ -63,18 +79,12 @@ SDL_Surface* TextLines::renderBlock(const std::string& text, const std::string& 
     rendered.push_back(r);
     pos = nl + 1;
   }
-  // Sides of a power of two make every picture's texture coordinates
-  // exact binary fractions: a renderer that turns them back into texel
-  // rows and columns lands on the same ones the picture has.
-  const auto powerOfTwo = [](int n) {
-    int p = 1;
-    while (p < n) p *= 2;
-    return p;
-  };
-  SDL_Surface* block = width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, powerOfTwo(width),
-                                                                               powerOfTwo(height), 32,
-                                                                               SDL_PIXELFORMAT_ARGB8888)
-                                               : nullptr;
+  // The block is only as large as its pictures: texture coordinates are
+  // chosen so that they land on whole texels whatever the sides are (see
+  // texelEdge).
+  SDL_Surface* block =
+      width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                              : nullptr;
   for (std::size_t i = 0; i < rendered.size(); ++i)
     for (auto [s, at] : {std::pair{rendered[i].glyphs, lines[i].glyphs},
                          std::pair{rendered[i].outline, lines[i].outline}}) {
@@ -122,10 +132,12 @@ Vec2 TextLines::size(float lineSpacing) const {
 }
 
 void TextLines::quad(RenderBatch& batch, const Rect& from, const Rect& to, Color color) const {
-  const float w = static_cast<float>(block_->width()), h = static_cast<float>(block_->height());
+  const int w = block_->width(), h = block_->height();
   // y down: the picture's top row at the top of its rectangle.
   const Vec2 pos[4] = {{to.x, to.y}, {to.x + to.w, to.y}, {to.x + to.w, to.y + to.h}, {to.x, to.y + to.h}};
-  const float u0 = from.x / w, u1 = (from.x + from.w) / w, v0 = from.y / h, v1 = (from.y + from.h) / h;
+  const int x0 = static_cast<int>(from.x), y0 = static_cast<int>(from.y);
+  const float u0 = texelEdge(x0, w), u1 = texelEdge(x0 + static_cast<int>(from.w), w);
+  const float v0 = texelEdge(y0, h), v1 = texelEdge(y0 + static_cast<int>(from.h), h);
   const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   SpriteMesh mesh;
   mesh.addQuad(pos, uv);

@@ -45,6 +45,11 @@ class TextLines {
 
   /// Outline thickness in whole pixels for an effect offset.
   static int outlinePixels(Vec2 offset);
+  /// The texture coordinate of texel edge `n` on a side of `size` texels:
+  /// n / size, or the next float up whose product with the size is not
+  /// below n, so a renderer that turns it back into a whole texel by
+  /// truncating gets n.
+  static float texelEdge(int n, int size);
 
  private:
   struct Line {

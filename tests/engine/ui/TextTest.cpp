@@ -1,6 +1,7 @@
 // Text labels render glyphs, break lines and align in their rectangle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLines.h"
 #include "engine/ui/TextRenderer.h"
 #include "engine/render/Camera.h"
 
@@ -154,6 +156,23 @@ TEST_F(TextDraw, AnOutlinedTextOfThreeLinesIsOneDrawCallWithThePixelsOfItsLinesD
   engine.render();
   EXPECT_EQ(renderer.stats().drawCalls, 3);
   EXPECT_EQ(target.pixels(), together);
+}
+
+TEST(TextTexels, EveryTexelEdgeComesBackWholeFromItsCoordinate) {
+  // A text's picture is as large as its lines, any size. A renderer that
+  // multiplies a coordinate by the side and truncates (in float, or fused
+  // with a subtraction, i.e. exactly) must get the edge back, and sampling
+  // at texel centres must not move.
+  int wrong = 0;
+  for (int size = 1; size <= 2100; ++size) {
+    const float s = static_cast<float>(size);
+    for (int n = 0; n <= size; ++n) {
+      const float t = eng::TextLines::texelEdge(n, size);
+      const double exact = static_cast<double>(t) * size;
+      wrong += static_cast<int>(t * s) != n || exact < n || exact - n > 1e-3;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(TextDraw, WorldTextSitsOnItsObject) {
