@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -45,7 +46,101 @@ bool classify(const std::uint8_t* rgba, int pitch, int x0, int y0, int x1, int y
   return true;
 }
 
+std::uint64_t rowHash(const std::uint8_t* row, int bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (int i = 0; i < bytes; ++i) h = (h ^ row[i]) * 1099511628211ull;
+  return h;
+}
+
+// Whether rows a and b hold the same pixels in columns [x0, x1).
+bool sameRow(const std::uint8_t* rgba, int pitch, int a, int b, int x0, int x1) {
+  return std::memcmp(rgba + a * pitch + x0 * 4, rgba + b * pitch + x0 * 4, static_cast<std::size_t>(x1 - x0) * 4) ==
+         0;
+}
+
+// A slice read from the repeating band saves reading `width * band length`
+// texels a frame; narrower parts are not worth the extra rectangles (each
+// costs a software rasteriser its own set-up).
+constexpr int kMinSliceTexels = 8192;
+
+// Cuts the wide textured parts into slices of rows that read the band, and
+// runs of rows that read their own.
+void readFromBand(PictureParts& out, const std::uint8_t* rgba, int pitch, int width, int height) {
+  const RepeatBand band = findRepeatBand(rgba, pitch, width, height);
+  if (band.length == 0) return;
+  const int length = band.length;
+  // The row of the band (past its margin row) in step with row r.
+  const auto inBand = [&](int r) {
+    int k = (r - band.first - 1) % length;
+    if (k < 0) k += length;
+    return band.first + 1 + k;
+  };
+  std::vector<PicturePart> cut;
+  std::vector<int> dy;
+  for (const PicturePart& part : out.parts) {
+    const int x0 = static_cast<int>(part.rect.x), x1 = static_cast<int>(part.rect.x + part.rect.w);
+    const int y0 = static_cast<int>(part.rect.y), y1 = static_cast<int>(part.rect.y + part.rect.h);
+    if (part.kind == PicturePart::Kind::Flat || (x1 - x0) * length < kMinSliceTexels || y1 - y0 < 2 * length) {
+      cut.push_back(part);
+      continue;
+    }
+    // A pixel on a rounded edge of a part may sample the texel just beyond
+    // it: rows are compared a column wider on each side, and a row is read
+    // from the band only if the rows above and below it are the band's too.
+    const int c0 = std::max(0, x0 - 1), c1 = std::min(width, x1 + 1);
+    dy.assign(static_cast<std::size_t>(y1 - y0), 0);
+    for (int r = y0; r < y1; ++r) {
+      const int from = inBand(r), d = from - r;
+      if (d == 0 || !sameRow(rgba, pitch, r, from, c0, c1)) continue;
+      if (r > 0 && !sameRow(rgba, pitch, r - 1, from - 1, c0, c1)) continue;
+      if (r + 1 < height && !sameRow(rgba, pitch, r + 1, from + 1, c0, c1)) continue;
+      dy[static_cast<std::size_t>(r - y0)] = d;
+    }
+    for (int r = y0; r < y1;) {
+      const int d = dy[static_cast<std::size_t>(r - y0)];
+      int end = r + 1;
+      while (end < y1 && dy[static_cast<std::size_t>(end - y0)] == d) ++end;
+      PicturePart slice = part;
+      slice.rect = {part.rect.x, static_cast<float>(r), part.rect.w, static_cast<float>(end - r)};
+      slice.sourceDy = static_cast<float>(d);
+      cut.push_back(slice);
+      r = end;
+    }
+  }
+  out.parts = std::move(cut);
+}
+
 }  // namespace
+
+RepeatBand findRepeatBand(const std::uint8_t* rgba, int pitch, int width, int height, int maxPeriod,
+                          int minLength) {
+  if (!rgba || width <= 0 || height <= 0 || maxPeriod <= 0 || minLength <= 0) return {};
+  std::vector<std::uint64_t> hash(static_cast<std::size_t>(height));
+  for (int r = 0; r < height; ++r) hash[static_cast<std::size_t>(r)] = rowHash(rgba + r * pitch, width * 4);
+  // The shortest period with a run long enough: the band is then the
+  // fewest rows, and rows in step with it elsewhere read from it as well.
+  for (int period = 1; period <= maxPeriod && period < height; ++period) {
+    const int length = (minLength + period - 1) / period * period;
+    // Runs of rows each equal to the row `period` above: with those rows
+    // above, a band that repeats.
+    int first = -1, bestRun = 0, bestFirst = 0;
+    for (int r = period; r <= height; ++r) {
+      const bool same = r < height && hash[static_cast<std::size_t>(r)] == hash[static_cast<std::size_t>(r - period)] &&
+                        sameRow(rgba, pitch, r, r - period, 0, width);
+      if (same) {
+        if (first < 0) first = r - period;
+      } else if (first >= 0) {
+        if (r - first > bestRun) {
+          bestRun = r - first;
+          bestFirst = first;
+        }
+        first = -1;
+      }
+    }
+    if (bestRun >= length + 2) return {bestFirst, length};
+  }
+  return {};
+}
 
 PictureParts cutPicture(const std::uint8_t* rgba, int pitch, int width, int height, int cell) {
   PictureParts out;
@@ -92,6 +187,7 @@ PictureParts cutPicture(const std::uint8_t* rgba, int pitch, int width, int heig
     for (const Open& o : open) close(o, row);
     std::swap(open, next);
   }
+  readFromBand(out, rgba, pitch, width, height);
   return out;
 }
 

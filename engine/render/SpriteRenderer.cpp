@@ -12,6 +12,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -115,6 +116,12 @@ void SpriteRenderer::partOnScreen(const PicturePart& part, const PartsFrame& fra
     const float hy = b.y != a.y ? (at.y - a.y) / (b.y - a.y) : gy;
     pos[i] = at;
     uv[i] = sprite->uvAt(flipX ? 1 - hx : hx, flipY ? 1 - hy : hy);
+  }
+  // A slice of rows that repeat reads the same pixels from the repeating
+  // band: the same texture coordinates, that many texel rows over.
+  if (part.sourceDy != 0 && sprite->page && sprite->page->height() > 0) {
+    const float dv = part.sourceDy / static_cast<float>(sprite->page->height());
+    for (int i = 0; i < 4; ++i) uv[i].y += dv;
   }
 }
 

@@ -61,6 +61,63 @@ TEST(PictureParts, CellsAreSortedIntoKindsAndJoinedIntoRectangles) {
   EXPECT_EQ(byKind[static_cast<int>(Kind::Opaque)]->rect, (eng::Rect{0, 32, 64, 16}));
 }
 
+// 256x96, a wall whose rows repeat every 8 (no cell of one colour), but
+// for a window across rows 40 to 55 that does not.
+std::vector<std::uint32_t> castleWall() {
+  std::vector<std::uint32_t> px(256 * 96);
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const bool window = y >= 40 && y < 56 && x >= 100 && x < 140;
+      const std::uint32_t shade = window ? static_cast<std::uint32_t>((x * 5 + y * 3) % 7)
+                                         : static_cast<std::uint32_t>((x * 7 + y % 8 * 3) % 5);
+      px[static_cast<std::size_t>(y * 256 + x)] = (window ? 0x101828ffu : 0x30343cffu) + shade * 0x0b0a0900u;
+    }
+  return px;
+}
+
+TEST(PictureParts, TheLongestRunOfRepeatingRowsIsTheBand) {
+  const std::vector<std::uint8_t> wall = bytes(castleWall());
+  // Rows 0 to 39 repeat every 8 (so do 56 to 95, no longer a run): the
+  // band is 32 rows, a multiple of 8, and a row of margin either side.
+  const eng::RepeatBand band = eng::findRepeatBand(wall.data(), 256 * 4, 256, 96);
+  EXPECT_EQ(band.first, 0);
+  EXPECT_EQ(band.length, 32);
+  // Too short a run for a band of 32 rows and its margins.
+  EXPECT_EQ(eng::findRepeatBand(wall.data(), 256 * 4, 256, 33).length, 0);
+  const std::vector<std::uint8_t> hills = bytes(landscape());  // no run of 34 rows
+  EXPECT_EQ(eng::findRepeatBand(hills.data(), 64 * 4, 64, 48).length, 0);
+}
+
+TEST(PictureParts, AWideWallReadsTheRowsThatRepeatFromTheBand) {
+  const std::vector<std::uint32_t> wall = castleWall();
+  const std::vector<std::uint8_t> px = bytes(wall);
+  const eng::PictureParts cut = eng::cutPicture(px.data(), 256 * 4, 256, 96, 16);
+  double area = 0, ownRows = 0;
+  for (const eng::PicturePart& p : cut.parts) {
+    EXPECT_EQ(p.kind, Kind::Opaque);
+    area += p.rect.w * p.rect.h;
+    if (p.sourceDy == 0) {
+      if (p.rect.y + p.rect.h > 34) ownRows += p.rect.h - std::max(0.f, 34 - p.rect.y);
+      continue;
+    }
+    // Every row read elsewhere holds the part's pixels, and so do the rows
+    // just above and below it (a rounded edge may sample them).
+    for (int y = static_cast<int>(p.rect.y) - 1; y <= static_cast<int>(p.rect.y + p.rect.h); ++y) {
+      if (y < 0 || y >= 96) continue;
+      const int from = y + static_cast<int>(p.sourceDy);
+      ASSERT_GE(from, 0);
+      ASSERT_LT(from, 34);  // inside the band and its margins
+      for (int x = 0; x < 256; ++x)
+        ASSERT_EQ(wall[static_cast<std::size_t>(y * 256 + x)], wall[static_cast<std::size_t>(from * 256 + x)])
+            << "row " << y << " read from row " << from;
+    }
+  }
+  EXPECT_EQ(area, 256.0 * 96);  // the slices still cover the wall once
+  // Past the band only the window's rows and one row either side of them
+  // are read where they are.
+  EXPECT_EQ(ownRows, 18);
+}
+
 // The picture over a 96x72 output at 1.5 pixels per picture pixel, as the
 // game draws its backgrounds.
 class PartsDrawing : public ::testing::Test {
@@ -251,16 +308,16 @@ class PartsOnGpu : public ::testing::TestWithParam<MappingCase> {};
 // pixels, and the texture there is the whole quad's, not the cell edge's.
 TEST_P(PartsOnGpu, ThePartsShowExactlyThePixelsOfTheWholePicture) {
   const MappingCase c = GetParam();
-  const bool wall = std::string(c.picture) == "bricks";
-  const int pw = wall ? 128 : 64, ph = 48;
-  const std::vector<std::uint32_t> picture = wall ? bricks(pw, ph) : landscape();
+  const bool wall = std::string(c.picture) == "bricks", castle = std::string(c.picture) == "castle";
+  const int pw = castle ? 256 : wall ? 128 : 64, ph = castle ? 96 : 48;
+  const std::vector<std::uint32_t> picture = castle ? castleWall() : wall ? bricks(pw, ph) : landscape();
   eng::Engine engine;
   eng::RenderDevice device(nullptr);
   eng::Renderer& renderer = engine.system<eng::Renderer>();
   renderer.setDevice(&device);
   renderer.setOutputSize({static_cast<float>(c.width), static_cast<float>(c.height)});
   auto& cam = engine.createObject("Camera").addComponent<eng::Camera>();
-  cam.orthographicSize = 24;  // 48 units tall: one picture pixel per unit
+  cam.orthographicSize = static_cast<float>(ph) / 2;  // one picture pixel per unit
   cam.backgroundColor = eng::Color::black();
   eng::Sprite sprite = eng::Sprite::whole(c.picture, eng::Texture::fromPixels(pw, ph, picture), 1);
   auto& obj = engine.createObject("Picture");
@@ -303,6 +360,9 @@ INSTANTIATE_TEST_SUITE_P(Scales, PartsOnGpu,
                                            MappingCase{"landscape", 96, 72, 0.21f, 0.13f, false, false, 8},
                                            MappingCase{"landscape", 120, 82, 0.5f, 0, true, true, 8},
                                            MappingCase{"landscape", 160, 90, 0.83f, 0.31f, false, true, 8},
-                                           MappingCase{"landscape", 120, 82, 0.5f, 0, true, false, 16}));
+                                           MappingCase{"landscape", 120, 82, 0.5f, 0, true, false, 16},
+                                           MappingCase{"castle", 384, 144, 0, 0, false, false, 16},
+                                           MappingCase{"castle", 300, 163, 0.37f, 0.19f, false, true, 16},
+                                           MappingCase{"castle", 480, 180, 0.61f, 0.45f, true, false, 16}));
 
 }  // namespace
