@@ -32,7 +32,7 @@ class RenderBatch {
   template <class Map>
   void add(Texture* texture, const SpriteMesh& mesh, Color color, Map&& map, bool opaque = false) {
     use(texture, opaque && color.a >= 1);
-    const Rgba8 c = pack(color);
+    const Rgba8 c = pack({color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a});
     const int base = static_cast<int>(vertices_.size());
     for (const MeshVertex& v : mesh.vertices) {
       const Vec2 p = map(v.position);
@@ -76,6 +76,12 @@ class RenderBatch {
     hiddenCount_ = count;
   }
 
+  /// A factor every colour added from now on is multiplied by (its
+  /// opacity left as it is): how a screen dimmer darkens what is drawn
+  /// under it without a layer of its own (see ScreenTint).
+  void setTint(Color tint) { tint_ = tint; }
+  Color tint() const { return tint_; }
+
   /// Area of a triangle's part inside `clip`, in square pixels.
   static double clippedTriangleArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip);
 
@@ -106,6 +112,7 @@ class RenderBatch {
   int drawCalls_ = 0, triangles_ = 0;
   double filled_ = 0;
   Rect clip_;
+  Color tint_ = Color::white();
   const Rect* hidden_ = nullptr;
   std::size_t hiddenCount_ = 0;
   std::vector<Rect> pieces_, cut_;

@@ -103,9 +103,19 @@ void Renderer::render() {
   device_->outputSize(w, h);
   if (w > 0 && h > 0) outputSize_ = {static_cast<float>(w), static_cast<float>(h)};
 
+  std::stable_sort(overlays_.begin(), overlays_.end(),
+                   [](const Overlay* a, const Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+  // What the interface covers with opaque pixels hides the world there.
+  covers_.clear();
+  for (Overlay* o : overlays_) o->coverRects(covers_);
+  // What each overlay dims is what is drawn before it: tintsAfter_[i] is
+  // the tint of the overlays from i on, [0] the one over the world.
+  tintsAfter_.assign(overlays_.size() + 1, ScreenTint{});
+  for (std::size_t i = overlays_.size(); i-- > 0;) tintsAfter_[i] = overlays_[i]->screenTint().then(tintsAfter_[i + 1]);
+
   SDL_Renderer* sdl = device_->sdl();
   const Camera* cam = mainCamera();
-  const Color bg = cam ? cam->backgroundColor : Color::black();
+  const Color bg = tintsAfter_[0].apply(cam ? cam->backgroundColor : Color::black());
   if (sdl) {
     SDL_SetRenderDrawColor(sdl, byte(bg.r), byte(bg.g), byte(bg.b), 255);
     SDL_RenderClear(sdl);
@@ -115,12 +125,7 @@ void Renderer::render() {
   const Rect whole{0, 0, outputSize_.x, outputSize_.y};
   batch_->setFillClip(whole);
 
-  std::stable_sort(overlays_.begin(), overlays_.end(),
-                   [](const Overlay* a, const Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
-  // What the interface covers with opaque pixels hides the world there.
-  covers_.clear();
-  for (Overlay* o : overlays_) o->coverRects(covers_);
-
+  batch_->setTint(tintsAfter_[0].multiplier());
   if (cam) {
     // Stable order: layer, order in layer, creation.
     std::sort(drawables_.begin(), drawables_.end(), [](const Drawable* a, const Drawable* b) {
@@ -164,10 +169,12 @@ void Renderer::render() {
     batch_->setFillClip(whole);
   }
 
-  for (Overlay* o : overlays_) {
-    o->drawOverlay(*batch_);
+  for (std::size_t i = 0; i < overlays_.size(); ++i) {
+    batch_->setTint(tintsAfter_[i + 1].multiplier());
+    overlays_[i]->drawOverlay(*batch_);
     batch_->flush();
   }
+  batch_->setTint(Color::white());
   stats_.drawCalls = batch_->drawCalls();
   stats_.triangles = batch_->triangles();
   const double area = static_cast<double>(outputSize_.x) * outputSize_.y;

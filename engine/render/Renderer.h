@@ -5,7 +5,8 @@
 // output with the main camera's background colour, draws the world
 // sorted by (sorting layer, order, creation) in batches per texture,
 // culled to the camera's view, then lets the overlays (the interface)
-// draw on top. Without a device (headless runs, logic tests) nothing is
+// draw on top. What an overlay dims (a dialog's screen dimmer) is drawn
+// tinted, the clear colour included, instead of under a layer. Without a device (headless runs, logic tests) nothing is
 // drawn and the components are plain data; the output size is then the
 // default window size unless a test sets another.
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
+#include "engine/render/ScreenTint.h"
 
 namespace eng {
 
@@ -32,6 +34,10 @@ class Overlay {
   /// pixels) this frame's overlay will cover with opaque pixels, so what
   /// lies under them is not drawn.
   virtual void coverRects(std::vector<Rect>& covers) { (void)covers; }
+  /// After coverRects: the tint this frame's overlay lays over everything
+  /// drawn before it (the clear colour, the world and earlier overlays),
+  /// a screen dimmer it does not draw as a layer.
+  virtual ScreenTint screenTint() const { return {}; }
   virtual void drawOverlay(RenderBatch& batch) = 0;
 };
 
@@ -96,6 +102,7 @@ class Renderer : public Subsystem {
   /// The interface's opaque rectangles, then the world's (the last drawn first).
   std::vector<Rect> covers_;
   std::vector<std::size_t> coversAfter_;  ///< per drawable: world covers drawn after it
+  std::vector<ScreenTint> tintsAfter_;    ///< per overlay: the tint of it and those after it
   RenderStats stats_;
 };
 

@@ -5,6 +5,7 @@
 // With raycastTarget on, it catches the pointer for its object.
 #include "engine/core/Colorable.h"
 #include "engine/core/Component.h"
+#include "engine/render/ScreenTint.h"
 #include "engine/ui/Placement.h"
 
 namespace eng {
@@ -28,6 +29,16 @@ class Graphic : public Component, public Colorable {
   virtual bool opaqueRect(const Placement& placement, float groupAlpha, Rect& out) const {
     (void)placement;
     (void)groupAlpha;
+    (void)out;
+    return false;
+  }
+  /// Whether the element, at this placement on a screen of this size, is
+  /// not drawn but tints everything drawn before it (a screen dimmer), and
+  /// with which tint.
+  virtual bool screenTint(const Placement& placement, float groupAlpha, Vec2 screen, ScreenTint& out) const {
+    (void)placement;
+    (void)groupAlpha;
+    (void)screen;
     (void)out;
     return false;
   }

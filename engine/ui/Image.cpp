@@ -65,7 +65,9 @@ bool Image::opaqueRect(const Placement& placement, float groupAlpha, Rect& out) 
       const float y0 = std::max(p.rect.y, need.y), y1 = std::min(p.rect.y + p.rect.h, need.y + need.h);
       if (x1 > x0 && y1 > y0) covered += static_cast<double>(x1 - x0) * (y1 - y0);
     }
-    if (covered < static_cast<double>(need.w) * need.h) return false;
+    // The picture is cut on whole pixels: a cropped sprite's last fraction
+    // of a pixel (a cover picture's crop) is not in the cut.
+    if (covered < std::floor(need.w) * std::floor(need.h)) return false;
   }
   const Vec2 a = placement.toScreen({r.x, r.y}), b = placement.toScreen({r.x + r.w, r.y + r.h});
   const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));

@@ -107,18 +107,29 @@ void UiSystem::prepareDrawing() {
   layout();
   covers_.clear();
   coversAfter_.assign(graphics_.size(), 0);
+  tintsAfter_.assign(graphics_.size(), Color::white());
+  dims_.assign(graphics_.size(), false);
   // Only elements of some size are worth asking: a panel, a backdrop.
   const Vec2 out = Canvas::screenSize(engine_);
   const float worthIt = out.x * out.y / 32;
+  ScreenTint after;  // the screen dimmers drawn after graphic i, in order
   for (std::size_t i = graphics_.size(); i-- > 0;) {
     coversAfter_[i] = covers_.size();
+    tintsAfter_[i] = after.multiplier();
     const auto& [g, index] = graphics_[i];
     const Node& n = nodes_[index];
     const Rect seen = n.placement.screenRect();
+    if (n.alpha <= 0 || std::abs(seen.w * seen.h) < worthIt) continue;
     Rect opaque;
-    if (n.alpha > 0 && std::abs(seen.w * seen.h) >= worthIt && g->opaqueRect(n.placement, n.alpha, opaque))
+    ScreenTint tint;
+    if (g->screenTint(n.placement, n.alpha, out, tint)) {
+      dims_[i] = true;
+      after = tint.then(after);
+    } else if (g->opaqueRect(n.placement, n.alpha, opaque)) {
       covers_.push_back(opaque);
+    }
   }
+  tint_ = after;
   prepared_ = true;
 }
 
@@ -130,14 +141,19 @@ void UiSystem::coverRects(std::vector<Rect>& covers) {
 void UiSystem::drawOverlay(RenderBatch& batch) {
   if (!prepared_) prepareDrawing();
   prepared_ = false;
+  // The tint of what is drawn after the interface (other overlays).
+  const Color base = batch.tint();
+  const auto times = [](Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, 1}; };
   for (std::size_t i = 0; i < graphics_.size(); ++i) {
     const auto& [g, index] = graphics_[i];
     const Node& n = nodes_[index];
-    if (n.alpha <= 0) continue;
+    if (n.alpha <= 0 || dims_[i]) continue;
     batch.setHidden(covers_.data(), coversAfter_[i]);
+    batch.setTint(times(base, tintsAfter_[i]));
     g->drawUi(batch, n.placement, n.alpha);
   }
   batch.setHidden(nullptr, 0);
+  batch.setTint(base);
   if (!focus_.ringVisible()) return;
   const auto bars = [&batch](const std::vector<Rect>& rects, Color colour) {
     for (const Rect& bar : rects) {

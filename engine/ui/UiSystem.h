@@ -9,7 +9,9 @@
 // takes the frame's keys; the interface is drawn after the world, the
 // focus ring last. Large elements that paint opaque rectangles (a panel's
 // inside, a full-screen picture) hide what is drawn before them: the
-// world and earlier elements leave those rectangles out.
+// world and earlier elements leave those rectangles out. A screen dimmer
+// (Dimmer over the whole screen) is not drawn: the world and the elements
+// before it are drawn tinted instead.
 #include <vector>
 
 #include "engine/core/Subsystem.h"
@@ -53,6 +55,7 @@ class UiSystem : public Subsystem, public Overlay {
   void sceneUnloading() override { pointers_.reset(); }
   int overlayOrder() const override { return 100; }
   void coverRects(std::vector<Rect>& covers) override;
+  ScreenTint screenTint() const override { return tint_; }
   void drawOverlay(RenderBatch& batch) override;
 
  private:
@@ -69,6 +72,11 @@ class UiSystem : public Subsystem, public Overlay {
   /// first coversAfter_[i] of them (those drawn after it).
   std::vector<Rect> covers_;
   std::vector<std::size_t> coversAfter_;
+  /// Per graphic: the factor the screen dimmers drawn after it tint it by,
+  /// and whether it is such a dimmer (it is then not drawn).
+  std::vector<Color> tintsAfter_;
+  std::vector<bool> dims_;
+  ScreenTint tint_;  ///< the interface's dimmers over what is drawn before it
   bool prepared_ = false;
   PointerDispatcher pointers_;
   UiFocus focus_;

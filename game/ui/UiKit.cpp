@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dimmer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,7 +40,7 @@ eng::Image& UiKit::image(GameObject& obj, std::string_view sprite) {
 
 GameObject& UiKit::shade(GameObject& parent, float alpha) {
   GameObject& o = fill("Shade", parent);
-  o.addComponent<eng::Image>().setColor(eng::Color::rgba8(12, 10, 24).withAlpha(alpha));
+  o.addComponent<eng::Dimmer>().setColor(eng::Color::rgba8(12, 10, 24).withAlpha(alpha));
   return o;
 }
 

@@ -42,7 +42,8 @@ class UiKit {
 
   /// A sprite image on the object (sliced when the sprite has borders).
   eng::Image& image(eng::GameObject& obj, std::string_view sprite);
-  /// A flat colour over the whole parent (screen dimmers).
+  /// A dark see-through colour over the whole parent (a dialog's backdrop;
+  /// over the whole screen it dims what lies under it without drawing a layer).
   eng::GameObject& shade(eng::GameObject& parent, float alpha = 0.6f);
   /// A wooden panel (dark: the grey-centred variant).
   eng::GameObject& panel(std::string name, eng::GameObject& parent, eng::Vec2 pos, eng::Vec2 size, bool dark = false);

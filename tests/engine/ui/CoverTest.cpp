@@ -95,4 +95,16 @@ TEST_F(Cover, ASeeThroughOrSmallElementHidesNothing) {
   EXPECT_NEAR(counted().overdraw, 2.01, 0.01);
 }
 
+TEST_F(Cover, AnOpaquePictureCroppedToAFractionOfAPixelStillHidesWhatIsUnder) {
+  // A cover picture keeps the screen's shape by showing the middle of its
+  // sprite: 9.5 of its 10 pixels across.
+  eng::Sprite cropped = white;
+  cropped.rect = {0.25f, 0, 9.5f, 10};
+  panel->sprite = &cropped;
+  panel->setColor(eng::Color::white());
+  panel->gameObject().getComponent<eng::RectTransform>()->sizeDelta = {200, 200};
+  draw();
+  EXPECT_NEAR(counted().overdraw, 1.0, 0.01);
+}
+
 }  // namespace

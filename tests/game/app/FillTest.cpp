@@ -1,6 +1,8 @@
 // What a frame of the game fills, in screens of pixels (1280x720): the run
-// report gives the last frame's figure, and the camera led across whole
-// shipped levels never sees a view that fills more than 2.5 screens.
+// report gives the last frame's figure, and no frame a player sees fills
+// more than 2.5 screens: not the screens a level opens on, not a screen or
+// dialog over a level or the title menu, not a view of the camera led
+// across a whole shipped level.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "game/app/FillSurvey.h"
@@ -43,30 +46,58 @@ TEST(Overdraw, AHeadlessRunReportsTheLastFrameAsAWindowWouldFillIt) {
   EXPECT_LE(r["overdraw"].get<double>(), kMostScreensPerFrame);
 }
 
-class LevelFill : public ::testing::TestWithParam<int> {
- protected:
-  LevelFill() {
+// The game's pictures and sounds, from the build's data folder.
+struct GameData {
+  GameData() {
     eng::Assets::setDataRoot(std::string(WOB_BUILD_DIR) + "/data");
     GameAssets::Get().Load(eng::Assets::dataRoot());
   }
-  ~LevelFill() override { eng::Assets::setDataRoot(""); }
+  ~GameData() { eng::Assets::setDataRoot(""); }
 };
 
-// Every shipped level, worlds 1 to 4 and their castles.
-TEST_P(LevelFill, NoViewFromTheStartToTheEndFillsMoreThanTheBound) {
+class LevelFill : public ::testing::TestWithParam<int>, protected GameData {};
+
+// Every shipped level, worlds 1 to 4 and their castles: every frame of
+// the loading and get-ready screens it opens on, each screen and dialog a
+// player can bring up over it, and the views from its start to its end.
+TEST_P(LevelFill, NoFrameOfItsOpeningNoScreenOverItAndNoViewFillsMoreThanTheBound) {
   TestWorld world;
   GameManager::Instance().CurrentLevel = GetParam();
   RegisterGameScenes(world.engine, {});
   world.engine.loadScene("GameScene");
+  const ScreenFill opening = SurveyOpeningFill(world.engine);
+  EXPECT_GT(opening.frames, 60) << "the get-ready screen shows for more than a second";
+  EXPECT_LE(opening.worst, kMostScreensPerFrame) << "at frame " << opening.worstFrame << " of the opening";
+
   world.press(eng::Key::Right);  // answers the walking hint of the first level
   world.runner.run(2);
   world.release(eng::Key::Right);
-  world.runner.run(150);  // the get-ready screen goes
+  world.runner.run(1);
+  const std::vector<ScreenFill> screens = SurveyScreenFill(world.engine, 20);
+  EXPECT_GE(screens.size(), 12u);
+  for (const ScreenFill& sf : screens)
+    EXPECT_LE(sf.worst, kMostScreensPerFrame) << sf.screen << " at its frame " << sf.worstFrame;
+
   const FillSurvey s = SurveyLevelFill(world.engine, 1.f);
   EXPECT_TRUE(s.reachedEnd) << "the camera stopped at x " << s.worstX;
   EXPECT_GT(s.views, 10);
   EXPECT_GT(s.first, 0.9);
   EXPECT_LE(s.worst, kMostScreensPerFrame) << "at camera x " << s.worstX;
+}
+
+class MenuFill : public ::testing::Test, protected GameData {};
+
+TEST_F(MenuFill, NoPanelOfTheTitleMenuFillsMoreThanTheBound) {
+  TestWorld world;
+  RegisterGameScenes(world.engine, {});
+  world.engine.loadScene("MenuScene");
+  world.runner.run(60);
+  const std::vector<ScreenFill> screens = SurveyScreenFill(world.engine, 20);
+  EXPECT_GE(screens.size(), 8u);
+  for (const ScreenFill& sf : screens) {
+    EXPECT_GT(sf.worst, 0.9) << sf.screen;
+    EXPECT_LE(sf.worst, kMostScreensPerFrame) << sf.screen << " at its frame " << sf.worstFrame;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelFill, ::testing::Range(1, 81));

@@ -1,0 +1,18 @@
+#pragma once
+// Dimmer: a translucent flat colour that darkens what lies under it, the
+// backdrop of a dialog. Its colour's opacity (times the groups' alpha) is
+// how much it darkens. Over the whole screen it is not drawn at all: the
+// interface tints everything drawn before it instead (see ScreenTint), so
+// dimming the screen costs no pixels of its own. Smaller, or lighter than
+// what a multiplication can give, it is drawn as a plain rectangle.
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+class Dimmer : public Graphic {
+ public:
+  bool screenTint(const Placement& placement, float groupAlpha, Vec2 screen, ScreenTint& out) const override;
+  void drawUi(RenderBatch& batch, const Placement& placement, float groupAlpha) override;
+};
+
+}  // namespace eng
