@@ -9,7 +9,8 @@
 //                         far off screen should cost next to nothing: the
 //                         per-frame time should stay within 2x of /1
 //                         (`animated` of `animators` run each frame, `held`
-//                         of the waiting enemies are not asked each step). The
+//                         of the waiting enemies are not asked each step,
+//                         `box2d_bodies` are walked by Box2D's step). The
 //                         stretched map is written beside the shipped levels
 //                         in the build's data folder (same tileset path).
 //   BM_HeadlessLevelSecond: one second of game time (60 frames) of a level
@@ -29,6 +30,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/render/SpriteAnimation.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tilemap/TileMapBuilder.h"
@@ -232,6 +235,9 @@ void BM_LongLevelFrame(benchmark::State& state) {
     state.counters["animators"] = static_cast<double>(anim->count());
     state.counters["animated"] = static_cast<double>(anim->advancedLastFrame());
   }
+  // Bodies Box2D walks each step (static boxes share one per region).
+  if (auto* physics = engine.findSystem<eng::Physics2D>())
+    state.counters["box2d_bodies"] = static_cast<double>(physics->world().box2d().GetBodyCount());
   // Enemies waiting to be seen that are held (not asked each step).
   if (auto* g = engine.findSystem<EnemyWakeGrid>()) state.counters["held"] = static_cast<double>(g->heldCount());
 }

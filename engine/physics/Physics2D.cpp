@@ -16,6 +16,8 @@ void Physics2D::setGravity(Vec2 g) { world_->box2d().SetGravity(b2Vec2(g.x, g.y)
 bool Physics2D::continuousCollision() const { return world_->box2d().GetContinuousPhysics(); }
 void Physics2D::setContinuousCollision(bool on) { world_->box2d().SetContinuousPhysics(on); }
 
+void Physics2D::setShareStaticBodies(bool on) { world_->setShareStaticBodies(on); }
+
 void Physics2D::setLayersCollide(int a, int b, bool collide) { world_->setLayersCollide(a, b, collide); }
 bool Physics2D::layersCollide(int a, int b) const { return world_->layersCollide(a, b); }
 void Physics2D::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) { world_->setIgnored(a, b, ignore); }

@@ -63,6 +63,13 @@ class Physics2D : public Subsystem {
   bool continuousCollision() const;
   void setContinuousCollision(bool on);
 
+  /// Solid colliders without a body that stand still share Box2D bodies,
+  /// one per region of the world, so Box2D's step does not walk a body per
+  /// box of a long level (on by default; the game plays the same either
+  /// way). Off, each has a body of its own, as for comparing the two. It
+  /// applies to boxes built from then on.
+  void setShareStaticBodies(bool on);
+
   /// Whether colliders on layers a and b touch at all (solid and trigger
   /// contacts); every pair does by default.
   void setLayersCollide(int a, int b, bool collide);

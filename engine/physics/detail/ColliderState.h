@@ -29,6 +29,8 @@ struct ColliderState {
   bool moved = false;        ///< the world box changed in this step
   bool enlarged = false;     ///< its box in the broad phase was made anew this step
   bool queued = false;       ///< waits in the world's list of changed colliders
+  bool shared = false;       ///< its fixture sits on a static region's body
+  bool solo = false;         ///< moved by game code while built: keeps a body of its own
   std::uint32_t queueIndex = 0;  ///< its place in that list
   Rigidbody2D* owner = nullptr;
   b2Fixture* fixture = nullptr;  ///< solid colliders only

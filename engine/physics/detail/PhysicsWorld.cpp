@@ -144,11 +144,16 @@ void PhysicsWorld::doom(b2Body* body) {
 // survivors (objects kept across scenes, or made while the scene went) the
 // doomed bodies go one by one; their contacts end unheard.
 void PhysicsWorld::flushDoomed() {
-  if (doomed_.empty()) return;
+  if (doomed_.empty()) {
+    regions_.flush();
+    return;
+  }
   if (doomed_.size() == static_cast<std::size_t>(world_->GetBodyCount())) {
     makeWorld();
+    regions_.clear();
     contacts_.forgetAll();
   } else {
+    regions_.flush();
     for (b2Body* b : doomed_) world_->DestroyBody(b);
   }
   doomed_.clear();
@@ -373,6 +378,11 @@ void PhysicsWorld::destroyFixture(Collider2D& c) {
     s.ownBody = nullptr;
     s.fixture = nullptr;
     return;
+  }
+  if (s.fixture && s.shared) {
+    s.shared = false;
+    if (b2Body* empty = regions_.detach(*world_, s.fixture, unloading_)) doom(empty);
+    s.fixture = nullptr;
   }
   if (s.fixture) {
     if (unloading_ && s.owner && s.owner->isPendingDestroy()) {
@@ -917,7 +927,14 @@ void PhysicsWorld::rebuild(Collider2D& c) {
   s.builtDensity = c.density_;
 
   if (!s.owner) {
+    const bool frameMoved = frame.p != s.frame.p || frame.c != s.frame.c || frame.s != s.frame.s;
     s.frame = frame;
+    // A box that game code moves keeps a body of its own from then on, so
+    // each move keeps its contacts, as for any body set somewhere else.
+    if (frameMoved && s.shared) {
+      destroyFixture(c);
+      s.solo = true;
+    }
     if (s.ownBody) {
       const b2Vec2 p = s.ownBody->GetPosition();
       if (p.x != frame.p.x || p.y != frame.p.y || s.ownBody->GetAngle() != std::atan2(frame.s, frame.c)) {
@@ -934,14 +951,6 @@ void PhysicsWorld::rebuild(Collider2D& c) {
   if (s.fixture) return;
 
   flushDoomed();  // before Box2D makes anything
-  b2Body* body = s.owner ? state(*s.owner).body : s.ownBody;
-  if (!body) {
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(frame.p.x, frame.p.y);
-    def.angle = std::atan2(frame.s, frame.c);
-    s.ownBody = body = world_->CreateBody(&def);
-  }
   b2PolygonShape shape;
   shape.SetAsBox(std::max(local.half.x, kMinHalfExtent), std::max(local.half.y, kMinHalfExtent),
                  b2Vec2(local.center.x, local.center.y), std::atan2(local.s, local.c));
@@ -951,6 +960,21 @@ void PhysicsWorld::rebuild(Collider2D& c) {
   def.restitution = c.bounciness_;
   def.density = c.density_;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+  b2Body* body = s.owner ? state(*s.owner).body : s.ownBody;
+  if (!body && !s.solo && shareStatic_) {
+    s.fixture = regions_.attach(*world_, frame, shape, def);
+    if (s.fixture) {
+      s.shared = true;
+      return;
+    }
+  }
+  if (!body) {
+    b2BodyDef bodyDef;
+    bodyDef.type = b2_staticBody;
+    bodyDef.position.Set(frame.p.x, frame.p.y);
+    bodyDef.angle = std::atan2(frame.s, frame.c);
+    s.ownBody = body = world_->CreateBody(&bodyDef);
+  }
   s.fixture = body->CreateFixture(&def);
   if (s.owner) applyMass(*s.owner);
 }

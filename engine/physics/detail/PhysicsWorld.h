@@ -26,6 +26,7 @@
 #include "engine/physics/detail/BoxGeometry.h"
 #include "engine/physics/detail/ContactDispatcher.h"
 #include "engine/physics/detail/SolidContacts.h"
+#include "engine/physics/detail/StaticRegions.h"
 #include "engine/physics/detail/TriggerTracker.h"
 
 namespace eng {
@@ -106,6 +107,11 @@ class PhysicsWorld {
   /// bodies are dropped together (the whole Box2D world when nothing else
   /// is left in it) before Box2D is next asked to make or step anything.
   void sceneUnloading() { unloading_ = true; }
+  /// Solid boxes without a body that stand still share a Box2D body per
+  /// region (on by default; see StaticRegions). Off, each has a body of
+  /// its own. Applies to fixtures made from then on.
+  void setShareStaticBodies(bool on) { shareStatic_ = on; }
+  std::size_t staticRegionCount() const { return regions_.regionCount(); }
   /// A body was given a force: the next step clears forces after it.
   void forceApplied() { forcesApplied_ = true; }
 
@@ -175,6 +181,7 @@ class PhysicsWorld {
   std::unique_ptr<b2World> world_;
   std::vector<b2Body*> doomed_;  ///< bodies of a scene gone, still in the Box2D world
   SolidContacts contacts_;
+  StaticRegions regions_;
   TriggerTracker tracker_;
   std::vector<Rigidbody2D*> bodies_;     ///< creation order (holes until compacted)
   // Bodies that are not static, in creation order: only they move on their
@@ -200,6 +207,7 @@ class PhysicsWorld {
   std::unordered_set<std::uint64_t> ignored_;
   bool unloading_ = false;
   bool forcesApplied_ = false;
+  bool shareStatic_ = true;
   bool holes_ = false;  ///< bodies_ or colliders_ hold removed entries
 };
 

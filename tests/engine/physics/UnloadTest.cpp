@@ -1,5 +1,7 @@
 // Scenes going away: their bodies leave Box2D together, nothing of them is
 // heard of again, and what is kept across scenes goes on as before.
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
 #include "engine/physics/detail/PhysicsWorld.h"
@@ -12,7 +14,13 @@ using eng::BodyType;
 
 class UnloadTest : public PhysicsTest {
  protected:
-  int box2dBodies() { return physics().world().box2d().GetBodyCount(); }
+  // Solid shapes in Box2D's world (boxes without a body share bodies).
+  int box2dShapes() {
+    int n = 0;
+    for (const b2Body* b = physics().world().box2d().GetBodyList(); b; b = b->GetNext())
+      for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++n;
+    return n;
+  }
 
   // A level's worth of bodies: a floor of tiles, crates resting on it, a
   // coin in a trigger zone.
@@ -33,10 +41,10 @@ TEST_F(UnloadTest, ASceneGoneTakesEveryBodyAndTheNextOnesCollideAndReportAsUsual
   });
   engine.loadScene("First");
   runner.run(30);
-  ASSERT_EQ(box2dBodies(), 25) << engine.objectCount() << " objects in " << engine.activeScene();
+  ASSERT_EQ(box2dShapes(), 25) << engine.objectCount() << " objects in " << engine.activeScene();
   engine.loadScene("Second");
   runner.run(2);  // loaded at the end of the first frame, stepped in the second
-  EXPECT_EQ(box2dBodies(), 2) << "the first scene's bodies are all gone";
+  EXPECT_EQ(box2dShapes(), 2) << "the first scene's bodies are all gone";
   runner.run(60);
   ASSERT_NE(fallingLog, nullptr);
   EXPECT_EQ(fallingLog->events, (std::vector<std::string>{"hit Ground"}));
@@ -72,7 +80,7 @@ TEST_F(UnloadTest, WhatIsKeptAcrossScenesStaysInTheWorldAndHearsNoExitFromTheSce
   EXPECT_NEAR(pos(crate).y, -4, 0.05f);
   EXPECT_EQ(zoneLog.count("exit Coin"), 0) << "colliders going with a scene send no reports";
   EXPECT_EQ(zoneLog.count("enter Coin2"), 1);
-  EXPECT_EQ(box2dBodies(), 2) << "the kept crate and the new ground; " << engine.objectCount() << " objects";
+  EXPECT_EQ(box2dShapes(), 2) << "the kept crate and the new ground; " << engine.objectCount() << " objects";
 }
 
 // Box2D's world keeps the traces of what it held (the order of its lists,
