@@ -218,9 +218,7 @@ void PlayerController::CloseStartHints() {
 void PlayerController::ShowWaitingMoveHint() {
   // Shown over plain play only: behind the get-ready screen no one would read it.
   GameMenusController* m = menus();
-  if (!moveHintWaiting || !m) return;
-  const PlayScreen screen = m->CurrentScreen();
-  if (screen == PlayScreen::Loading || screen == PlayScreen::Intro) return;
+  if (!moveHintWaiting || !m || !m->LevelStartScreensGone()) return;
   moveHintWaiting = false;
   if (m->MoveTuto) m->MoveTuto->setActive(true);
 }

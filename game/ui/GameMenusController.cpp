@@ -78,7 +78,7 @@ void GameMenusController::update() {
   // While a screen with keyboard focus is up, Escape is that screen's "back".
   const eng::UiSystem* ui = engine().findSystem<eng::UiSystem>();
   if (engine().input().keyDown(eng::Key::Escape) && !(ui && ui->focus().scope())) TogglePauseByKey();
-  if (Prefs::GetInt(StaticStrings::FirstShowOnShopTurorial, 0) == 0 &&
+  if (LevelStartScreensGone() && Prefs::GetInt(StaticStrings::FirstShowOnShopTurorial, 0) == 0 &&
       gm.CurrentLevel >= RemoteConfig::Get().LevelShowMainGUI && Prefs::GetInt(StaticStrings::PrefsCoins) >= 200) {
     if (eng::GameObject* shop = GameObjectTutorial::FirstWithTag(liTutorial, "Shop")) {
       shop->setActive(true);
@@ -132,6 +132,11 @@ PlayScreen GameMenusController::CurrentScreen() const {
     if (p->tutorialFreeze) return PlayScreen::HintFreeze;
   }
   return PlayScreen::Playing;
+}
+
+bool GameMenusController::LevelStartScreensGone() const {
+  const PlayScreen screen = CurrentScreen();
+  return screen != PlayScreen::Loading && screen != PlayScreen::Intro;
 }
 
 PauseAnswer GameMenusController::RequestPause(PauseSource source) {

@@ -61,6 +61,8 @@ class GameMenusController : public Singleton<GameMenusController> {
   void TogglePauseByKey();
   /// What the level shows now, for the pause rule.
   PlayScreen CurrentScreen() const;
+  /// The loading and get-ready screens have gone: a hint shown now can be read.
+  bool LevelStartScreensGone() const;
   /// Opens the store over plain play or the pause screen.
   void ShowStoreGUI();
   /// The store's close button and Escape: back to the pause screen when the

@@ -157,6 +157,11 @@ TEST_F(Screens, StoreHintShowsOnceWithEnoughCoinsFromLevelFour) {
   ASSERT_TRUE(shop);
   EXPECT_FALSE(shop->activeSelf());
   frames(1);
+  EXPECT_FALSE(shop->activeSelf()) << "not behind the loading and get-ready screens";
+  EXPECT_EQ(Prefs::GetInt(StaticStrings::FirstShowOnShopTurorial), 0);
+  m.GetReadyGUI->setActive(false);  // the intro is over, and the loading screen with it
+  m.LoadingGUI->setActive(false);
+  frames(1);
   EXPECT_TRUE(shop->activeSelf());
   EXPECT_EQ(Prefs::GetInt(StaticStrings::FirstShowOnShopTurorial), 1);
   shop->setActive(false);
