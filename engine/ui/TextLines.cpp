@@ -14,11 +14,6 @@ namespace eng {
 
 namespace {
 
-SDL_Surface* renderLine(const std::string& fontPath, int pixelSize, int outline, const std::string& line) {
-  TTF_Font* font = fontFor(fontPath, pixelSize, outline);
-  return font ? TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
-}
-
 // Pictures on the block are a pixel apart, so none is sampled from its
 // neighbour's edge.
 constexpr int kGap = 1;
@@ -41,63 +36,57 @@ float TextLines::texelEdge(int n, int size) {
   return t;
 }
 
-SDL_Surface* TextLines::renderBlock(const std::string& text, const std::string& fontPath, int pixelSize, int outline,
-                                    std::vector<Line>* layout) {
-  TTF_Font* font = fontFor(fontPath, pixelSize);
-  if (!font) return nullptr;
-  const bool thick = outline > 0 && fontFor(fontPath, pixelSize, outline);
-  struct Rendered {
-    SDL_Surface *glyphs = nullptr, *outline = nullptr;
-  };
-  std::vector<Rendered> rendered;
+std::vector<TextLines::Line> TextLines::layOut(const std::string& text, const std::string& fontPath, int pixelSize,
+                                               int outline, int* width, int* height) {
+  *width = *height = 0;
   std::vector<Line> lines;
-  int width = 0, height = 0;
-  const auto place = [&](SDL_Surface* s, Rect& at) {
-    if (!s) return;
-    at = {0, static_cast<float>(height), static_cast<float>(s->w), static_cast<float>(s->h)};
-    width = std::max(width, s->w);
-    height += s->h + kGap;
+  TTF_Font* font = fontFor(fontPath, pixelSize);
+  if (!font) return lines;
+  TTF_Font* thick = outline > 0 ? fontFor(fontPath, pixelSize, outline) : nullptr;
+  // Measured, not rendered: SDL_ttf renders a line on a picture of exactly
+  // the size it measures, so the block's layout is known before its pixels.
+  const auto place = [&](TTF_Font* f, const std::string& line, Rect& at) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    at = {0, static_cast<float>(*height), static_cast<float>(w), static_cast<float>(h)};
+    *width = std::max(*width, w);
+    *height += h + kGap;
+    return true;
   };
   std::size_t pos = 0;
   while (pos <= text.size()) {
     const std::size_t nl = std::min(text.find('\n', pos), text.size());
-    const std::string line = text.substr(pos, nl - pos);
     Line l;
-    Rendered r;
+    l.text = text.substr(pos, nl - pos);
     l.height = TTF_FontHeight(font);
-    if (!line.empty()) {
-      r.glyphs = renderLine(fontPath, pixelSize, 0, line);
-      if (r.glyphs) {
-        l.width = r.glyphs->w;
-        l.height = r.glyphs->h;
-      }
-      if (thick) r.outline = renderLine(fontPath, pixelSize, outline, line);
-      place(r.glyphs, l.glyphs);
-      place(r.outline, l.outline);
+    if (!l.text.empty() && place(font, l.text, l.glyphs)) {
+      l.width = static_cast<int>(l.glyphs.w);
+      l.height = static_cast<int>(l.glyphs.h);
+      if (thick) place(thick, l.text, l.outline);
     }
-    lines.push_back(l);
-    rendered.push_back(r);
+    lines.push_back(std::move(l));
     pos = nl + 1;
   }
-  // The block is only as large as its pictures: texture coordinates are
-  // chosen so that they land on whole texels whatever the sides are (see
-  // texelEdge).
-  SDL_Surface* block =
-      width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
-                              : nullptr;
-  for (std::size_t i = 0; i < rendered.size(); ++i)
-    for (auto [s, at] : {std::pair{rendered[i].glyphs, lines[i].glyphs},
-                         std::pair{rendered[i].outline, lines[i].outline}}) {
+  return lines;
+}
+
+SDL_Surface* TextLines::paint(const std::vector<Line>& lines, const std::string& fontPath, int pixelSize, int outline,
+                              int width, int height) {
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) return nullptr;
+  // One line's pictures at a time, each copied as it is (the block starts
+  // clear, nothing to blend with) and let go at once.
+  for (const Line& l : lines)
+    for (auto [thickness, at] : {std::pair{0, &l.glyphs}, std::pair{outline, &l.outline}}) {
+      if (at->w <= 0) continue;
+      TTF_Font* font = fontFor(fontPath, pixelSize, thickness);
+      SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, l.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
       if (!s) continue;
-      if (block) {
-        // Copied as they are: the block starts clear, nothing to blend with.
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_Rect to{static_cast<int>(at.x), static_cast<int>(at.y), s->w, s->h};
-        SDL_BlitSurface(s, nullptr, block, &to);
-      }
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_Rect to{static_cast<int>(at->x), static_cast<int>(at->y), s->w, s->h};
+      SDL_BlitSurface(s, nullptr, block, &to);
       SDL_FreeSurface(s);
     }
-  if (layout) *layout = std::move(lines);
   return block;
 }
 
@@ -116,11 +105,16 @@ void TextLines::update(const std::string& text, const std::string& fontPath, int
   TTF_Font* font = fontFor(fontPath, pixelSize);
   if (!font) return;
   lineSkip_ = TTF_FontLineSkip(font);
-  // The block's pixels go once the device has them and are rendered again
-  // only if the device changes.
-  SDL_Surface* block = renderBlock(text, fontPath, pixelSize, outline, &lines_);
-  if (block)
-    block_ = Texture::fromSurface(block, [=] { return renderBlock(text, fontPath, pixelSize, outline, nullptr); });
+  int width = 0, height = 0;
+  lines_ = layOut(text, fontPath, pixelSize, outline, &width, &height);
+  if (width <= 0 || height <= 0) return;
+  // The block's pixels are rendered when it is first drawn, not here, so
+  // the texts of a new screen are never all held at once beside their
+  // device copies; they go once the device has them and are rendered
+  // again only if the device changes.
+  block_ = Texture::fromMaker(width, height, [lines = lines_, fontPath, pixelSize, outline, width, height] {
+    return paint(lines, fontPath, pixelSize, outline, width, height);
+  });
 }
 
 Vec2 TextLines::size(float lineSpacing) const {

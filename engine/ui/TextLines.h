@@ -53,12 +53,17 @@ class TextLines {
 
  private:
   struct Line {
+    std::string text;
     Rect glyphs, outline;  ///< on the block's picture, pixels from its top-left; empty when not rendered
     int width = 0, height = 0;
   };
-  /// Renders the lines onto one picture and says where each sits.
-  static SDL_Surface* renderBlock(const std::string& text, const std::string& fontPath, int pixelSize,
-                                         int outline, std::vector<Line>* layout);
+  /// Where each line's glyphs and outline sit on one picture, from the
+  /// font's measurements, and the picture's size.
+  static std::vector<Line> layOut(const std::string& text, const std::string& fontPath, int pixelSize, int outline,
+                                  int* width, int* height);
+  /// Renders the lines onto a picture of that layout.
+  static SDL_Surface* paint(const std::vector<Line>& lines, const std::string& fontPath, int pixelSize, int outline,
+                            int width, int height);
   void quad(RenderBatch& batch, const Rect& from, const Rect& to, Color color) const;
 
   std::vector<Line> lines_;
