@@ -15,6 +15,12 @@ void Text::refresh(float scale) {
                 effect == Effect::Outline ? TextLines::outlinePixels(d) : 0);
 }
 
+void Text::onLiveChanged(bool live) {
+  // A hidden screen's labels (a level's get-ready card once it has gone,
+  // the loading screen) hold no device memory until shown again.
+  if (!live) lines_.dropDeviceCopy();
+}
+
 Vec2 Text::effectPixels(float scale) const { return {effectDistance.x * scale, -effectDistance.y * scale}; }
 
 Vec2 Text::renderedSize(float canvasScale) {

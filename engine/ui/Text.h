@@ -5,7 +5,9 @@
 // The font size is in canvas units, so labels scale with the canvas; the
 // glyphs are rendered at the resulting pixel size, white, and tinted by
 // the colour. Each line's picture is kept until the text, size or font
-// changes. An outline or a drop shadow in `effectColor` may be added,
+// changes, on the device while the label is live: a label switched off
+// (a screen hidden) lets its device copy go and renders it again when it
+// is next drawn. An outline or a drop shadow in `effectColor` may be added,
 // `effectDistance` canvas units away (x right, y up; an outline is as
 // thick as the larger of the two).
 #include <string>
@@ -40,8 +42,13 @@ class Text : public Graphic {
 
   /// Size in pixels of the laid-out text at this canvas scale (for tests and fitting).
   Vec2 renderedSize(float canvasScale);
+  /// A device holds the label's picture now.
+  bool onDevice() const { return lines_.onDevice(); }
 
   void drawUi(RenderBatch& batch, const Placement& placement, float groupAlpha) override;
+
+ protected:
+  void onLiveChanged(bool live) override;
 
  private:
   void refresh(float scale);

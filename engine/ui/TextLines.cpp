@@ -117,6 +117,12 @@ void TextLines::update(const std::string& text, const std::string& fontPath, int
   });
 }
 
+void TextLines::dropDeviceCopy() {
+  if (block_) block_->dropDeviceCopy();
+}
+
+bool TextLines::onDevice() const { return block_ && block_->hasDeviceCopy(); }
+
 Vec2 TextLines::size(float lineSpacing) const {
   float w = 0;
   for (const Line& l : lines_) w = std::max(w, static_cast<float>(l.width));

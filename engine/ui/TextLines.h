@@ -42,6 +42,11 @@ class TextLines {
   Vec2 size(float lineSpacing) const;
   /// Appends the lines aligned in `box` (screen pixels, y down).
   void draw(RenderBatch& batch, const Rect& box, Alignment align, const Style& style) const;
+  /// Lets the picture's device copy go; the next draw renders and uploads
+  /// it anew. For a text that is not shown for a while.
+  void dropDeviceCopy();
+  /// A device holds the picture now.
+  bool onDevice() const;
 
   /// Outline thickness in whole pixels for an effect offset.
   static int outlinePixels(Vec2 offset);

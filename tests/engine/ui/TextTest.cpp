@@ -81,6 +81,21 @@ TEST_F(TextDraw, DrawnAgainOnANewDeviceAfterItsPixelsWentToTheFirst) {
   renderer.setDevice(&target.device());
 }
 
+TEST_F(TextDraw, ALabelSwitchedOffLetsItsDeviceCopyGoAndIsDrawnTheSameWhenBack) {
+  text->effect = eng::Text::Effect::Outline;
+  engine.render();
+  const std::vector<eng::Pixel> first = target.pixels();
+  ASSERT_TRUE(text->onDevice());
+  text->gameObject().setActive(false);
+  EXPECT_FALSE(text->onDevice());
+  engine.render();
+  EXPECT_FALSE(text->onDevice());
+  text->gameObject().setActive(true);
+  engine.render();
+  EXPECT_TRUE(text->onDevice());
+  EXPECT_EQ(target.pixels(), first);
+}
+
 TEST_F(TextDraw, SizeGrowsWithLinesAndFontSize) {
   const eng::Vec2 two = text->renderedSize(1);
   text->text = "Coins";
