@@ -135,7 +135,7 @@ void PlayerController::update() {
     TutorialTouchCheck();
   } else if ((in.keyDown(eng::Key::Left) || in.keyDown(eng::Key::Right) || in.keyDown(eng::Key::Down) ||
               in.keyDown(eng::Key::Space) || in.keyDown(eng::Key::Z) || in.keyDown(eng::Key::Enter)) &&
-             StartHintsShown()) {
+             (StartHintsShown() || moveHintWaiting)) {
     // Keyboard and gamepad players have nothing to tap: their first press
     // answers the level-start hints and still plays.
     CloseStartHints();
@@ -209,6 +209,12 @@ void PlayerController::TutorialTouchCheck() {
 void PlayerController::CloseStartHints() {
   GameMenusController* m = menus();
   if (!m) return;
+  if (moveHintWaiting) {
+    // Answered before it came up: the answer waits for the screens to go too.
+    moveHintAnswered = true;
+    if (!m->LevelStartScreensGone()) return;
+    moveHintWaiting = false;
+  }
   if (eng::GameObject* shop = GameObjectTutorial::FirstWithTag(m->liTutorial, "Shop")) shop->setActive(false);
   uiTutorialActive = GameObjectTutorial::FirstWithTag(m->liUITutoActive, "MoveTuto");
   if (uiTutorialActive) uiTutorialActive->setActive(true);
@@ -219,6 +225,10 @@ void PlayerController::ShowWaitingMoveHint() {
   // Shown over plain play only: behind the get-ready screen no one would read it.
   GameMenusController* m = menus();
   if (!moveHintWaiting || !m || !m->LevelStartScreensGone()) return;
+  if (moveHintAnswered) {
+    CloseStartHints();  // a press during the get-ready screen: the player knows how to walk
+    return;
+  }
   moveHintWaiting = false;
   if (m->MoveTuto) m->MoveTuto->setActive(true);
 }

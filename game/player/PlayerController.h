@@ -127,6 +127,8 @@ class PlayerController : public eng::Behaviour {
   bool tutorialFreeze = false;
   /// Level 1's walking hint waits for the loading and get-ready screens to go.
   bool moveHintWaiting = false;
+  /// A first press or tap came while it waited: it is not shown at all.
+  bool moveHintAnswered = false;
   eng::Handle<eng::GameObject> monsterTutorial;
   eng::Handle<eng::GameObject> uiTutorialActive;
   eng::Handle<eng::GameObject> cameraCollider;

@@ -36,4 +36,30 @@ TEST(StartHint, TheWalkHintWaitsForTheGetReadyScreenAndAKeyAnswersIt) {
   EXPECT_TRUE(l.p->walkActivated);
 }
 
+// A player who presses a key (or taps) during the get-ready screen already
+// knows how to walk: the bubble never comes up, the arrow at the pad does
+// once the screen has gone, and the held key walks.
+TEST(StartHint, APressDuringTheGetReadyScreenAnswersTheWalkHintBeforeItShows) {
+  test::LevelWithScreens l(1);
+  eng::GameObject& bubble = *l.m->MoveTuto;
+  eng::GameObject& arrow = *GameObjectTutorial::FirstWithTag(l.m->liUITutoActive, "MoveTuto");
+  l.w.runner.runUntil([&] { return l.m->GetReadyGUI->activeSelf() && !l.m->LoadingGUI->activeSelf(); }, 120);
+  ASSERT_TRUE(l.m->GetReadyGUI->activeSelf());
+  l.w.press(eng::Key::Right);
+  l.w.frames(2);
+  EXPECT_FALSE(arrow.activeSelf()) << "nothing comes up behind the get-ready screen";
+  bool bubbleShown = false;
+  l.w.runner.runUntil(
+      [&] {
+        bubbleShown |= bubble.activeSelf();
+        return !l.m->GetReadyGUI->activeSelf();
+      },
+      240);
+  l.w.frames(30);
+  bubbleShown |= bubble.activeSelf();
+  EXPECT_FALSE(bubbleShown);
+  EXPECT_TRUE(arrow.activeSelf());
+  EXPECT_TRUE(l.p->walkActivated) << "the key is still held";
+}
+
 }  // namespace
