@@ -126,6 +126,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     o.autoplay = true;
     o.autoplayNoise = static_cast<std::uint64_t>(noise);
   }
+  // The autoplayer plays a level: without one named it starts at the first
+  // (from the title menu it would only wait there).
+  if (o.autoplay && o.level == 0 && o.mapFile.empty()) o.level = 1;
   if (framesGiven) o.frames = frames;
   if (seedGiven) o.seed = static_cast<std::uint64_t>(seed);
   return o;

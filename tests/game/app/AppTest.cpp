@@ -59,6 +59,15 @@ TEST(CommandLine, KeepsWhatItParsed) {
   EXPECT_EQ(o->seed, 99u);
 }
 
+TEST(CommandLine, TheAutoplayerStartsAtLevelOneUnlessALevelOrMapIsNamed) {
+  std::string error;
+  EXPECT_EQ(parseOptions({"--autoplay"}, error)->level, 1);
+  EXPECT_EQ(parseOptions({"--autoplay-noise", "3"}, error)->level, 1);
+  EXPECT_EQ(parseOptions({"--autoplay", "--level", "7"}, error)->level, 7);
+  EXPECT_EQ(parseOptions({"--autoplay", "--map", "a.tmx"}, error)->level, 0);
+  EXPECT_EQ(parseOptions({}, error)->level, 0) << "a plain start opens the title menu";
+}
+
 // Each run has files of its own, named with the process too: tests run in
 // parallel processes, and another build's run of this very test may be
 // playing at the same moment.
