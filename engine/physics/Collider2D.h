@@ -65,8 +65,8 @@ class Collider2D : public Component {
 
  private:
   friend class detail::PhysicsWorld;
+  bool isTrigger_ = false;  // first: it fits in the room Component leaves
   Vec2 offset_;
-  bool isTrigger_ = false;
   float friction_ = 0.4f;
   float bounciness_ = 0;
   float density_ = 1;

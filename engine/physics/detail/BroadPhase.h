@@ -44,6 +44,12 @@ class BroadPhase {
   ColliderState* data(int id) const { return proxies_[static_cast<std::size_t>(id)].data; }
   std::size_t size() const { return live_; }
 
+  /// visit(ColliderState&) for every entry.
+  template <class F>
+  void forEach(F&& visit) const {
+    for (const Proxy& p : proxies_)
+      if (p.data) visit(*p.data);
+  }
   /// visit(int id) for every entry whose fat box overlaps `box`.
   template <class F>
   void query(const Aabb& box, F&& visit) const;
@@ -96,6 +102,11 @@ class BroadPhase {
   /// The cell's first entry, or kNone when the cell holds none.
   int headOf(std::uint64_t key) const;
   void growTable();
+  /// How many cells a question may look at before a walk over every entry
+  /// (what looking at one scale entry by entry costs) is cheaper. Against
+  /// the entries at that scale alone, a question across two large cells
+  /// with one large box filed walked a whole level of coins.
+  double scanCost() const { return static_cast<double>(proxies_.size()) / 4; }
   /// A new question: every entry counts as not yet looked at.
   void nextStamp() const;
   void dropEmptyCells();
@@ -154,7 +165,7 @@ void BroadPhase::query(const Aabb& box, F&& visit) const {
     const int x0 = cellIndex(box.lo.x, size), x1 = cellIndex(box.hi.x, size);
     const int y0 = cellIndex(box.lo.y, size), y1 = cellIndex(box.hi.y, size);
     const double cells = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
-    if (cells > static_cast<double>(filed_[scale])) {
+    if (cells > scanCost()) {
       visitScale(scale, box, visit);
       continue;
     }
@@ -175,7 +186,7 @@ void BroadPhase::raycast(Vec2 from, Vec2 to, F&& visit) const {
     if (filed_[scale] == 0) continue;
     const float size = cellSize(scale);
     const int x0 = cellIndex(bounds.lo.x, size), x1 = cellIndex(bounds.hi.x, size);
-    if (static_cast<double>(x1) - x0 + 1 > static_cast<double>(filed_[scale])) {
+    if (static_cast<double>(x1) - x0 + 1 > scanCost()) {
       visitScale(scale, bounds, visit);
       continue;
     }

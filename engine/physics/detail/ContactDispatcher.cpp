@@ -69,8 +69,8 @@ void tell(const PhysicsWorld& world, const ContactEvent& e, bool toA) {
 // A pair still touching means both colliders, and so their objects, are
 // still there: the pair is looked up again after every hook instead of
 // holding references.
-void tellStay(const TriggerTracker& tracker, std::uint64_t key, bool toA) {
-  const TriggerPair* pair = tracker.touching(key);
+void tellStay(const TriggerTracker& tracker, TriggerTracker::PairPlace place, bool toA) {
+  const TriggerPair* pair = tracker.touching(place);
   if (!pair) return;
   GameObject& object = (toA ? pair->a : pair->b)->self->gameObject();
   if (!object.hasStayListeners()) return;
@@ -79,7 +79,7 @@ void tellStay(const TriggerTracker& tracker, std::uint64_t key, bool toA) {
     Behaviour* b = listeners[i];
     if (b->ignoresContact(Behaviour::kHookStay) || !b->lifetime().alive() || !b->isActiveAndEnabled()) continue;
     b->onTriggerStay(*(toA ? pair->b : pair->a)->self);
-    pair = tracker.touching(key);
+    pair = tracker.touching(place);
     if (!pair) return;
   }
 }
@@ -91,9 +91,9 @@ void deliver(const PhysicsWorld& world, const ContactEvent& event) {
   if (event.toB) tell(world, event, false);
 }
 
-void deliverStay(const TriggerTracker& tracker, std::uint64_t key) {
-  tellStay(tracker, key, true);
-  tellStay(tracker, key, false);
+void deliverStay(const TriggerTracker& tracker, TriggerTracker::PairPlace place) {
+  tellStay(tracker, place, true);
+  tellStay(tracker, place, false);
 }
 
 }  // namespace eng::detail

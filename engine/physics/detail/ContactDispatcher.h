@@ -11,6 +11,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/detail/SolidContacts.h"
+#include "engine/physics/detail/TriggerTracker.h"
 
 namespace eng::detail {
 
@@ -20,8 +21,9 @@ enum class ContactKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, 
 
 /// A collider as it was when the reference was taken: the physics world
 /// tells whether it is still there (PhysicsWorld::resolve).
+/// The world keeps the collider in the slot, so a report holds no pointer
+/// of its own (a crowd's reports are many).
 struct ColliderRef {
-  Collider2D* collider = nullptr;
   std::uint32_t slot = 0;
   std::uint32_t generation = 0;
 };
@@ -36,12 +38,10 @@ struct ContactEvent {
   bool toA = true, toB = true;
 };
 
-class TriggerTracker;
-
 /// Tells both sides (older first) of the event.
 void deliver(const PhysicsWorld& world, const ContactEvent& event);
-/// Tells both sides (older first) that the trigger pair under `key` still
+/// Tells both sides (older first) that the trigger pair at `place` still
 /// touches, to behaviours that handle it, while it does.
-void deliverStay(const TriggerTracker& tracker, std::uint64_t key);
+void deliverStay(const TriggerTracker& tracker, TriggerTracker::PairPlace place);
 
 }  // namespace eng::detail

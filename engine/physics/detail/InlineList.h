@@ -4,6 +4,7 @@
 // waiting exits are two to four for a coin in a row, so a crowd of them
 // costs no allocation per collider.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -40,7 +41,7 @@ class InlineList {
 
  private:
   void grow() {
-    const std::size_t capacity = capacity_ * 2;
+    const std::uint32_t capacity = capacity_ * 2;
     T* bigger = new T[capacity];
     std::memcpy(bigger, data_, size_ * sizeof(T));
     if (data_ != inline_) delete[] data_;
@@ -48,10 +49,10 @@ class InlineList {
     capacity_ = capacity;
   }
 
-  T inline_[N];
   T* data_ = inline_;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = N;
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = N;
+  T inline_[N];
 };
 
 }  // namespace eng::detail

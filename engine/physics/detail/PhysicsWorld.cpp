@@ -296,7 +296,7 @@ void PhysicsWorld::colliderObjectChanged(Collider2D& c, ObjectChange change) {
 
 ColliderRef PhysicsWorld::ref(Collider2D& c) const {
   const std::uint32_t slot = state(c).liveSlot;
-  return {&c, slot, live_[slot].generation};
+  return {slot, live_[slot].generation};
 }
 
 ContactEvent PhysicsWorld::contactEvent(ContactKind kind, std::uint64_t key, Collider2D& a, Collider2D& b) const {
@@ -317,6 +317,7 @@ void PhysicsWorld::addCollider(Collider2D& c) {
     s.liveSlot = freeLive_.back();
     freeLive_.pop_back();
   }
+  live_[s.liveSlot].collider = &c;
   s.serial = nextSerial_++;
   s.self = &c;
   s.object = &c.gameObject();
@@ -347,7 +348,7 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
     ContactEvent& e = pendingExits_[i];
     if (!e.toA && !e.toB) continue;  // already sent by the other side's removal
     ContactEvent out = e;
-    if (e.a.collider == &c) out.toA = false;
+    if (e.a.slot == s.liveSlot && e.a.generation == live_[s.liveSlot].generation) out.toA = false;
     else out.toB = false;
     e.toA = e.toB = false;
     now.push_back(std::move(out));
@@ -1052,8 +1053,8 @@ void PhysicsWorld::dispatch() {
 
   // Stays are gathered only for pairs with a side that may handle them,
   // and go out in key order.
-  std::vector<std::uint64_t> stays;
-  tracker_.forEachStaying([&](const TriggerPair& p) { stays.push_back(p.key); });
+  std::vector<TriggerTracker::PairPlace> stays;
+  tracker_.forEachStaying([&](TriggerTracker::PairPlace place, const TriggerPair&) { stays.push_back(place); });
 
   std::vector<ContactEvent> events;
   events.reserve(changes.entered.size() + changes.exited.size() + pendingExits_.size());
@@ -1083,7 +1084,7 @@ void PhysicsWorld::dispatch() {
     events.push_back(std::move(e));
   }
   for (std::size_t i = 0; i < firstExit; ++i) deliver(*this, events[i]);
-  for (std::uint64_t key : stays) deliverStay(tracker_, key);
+  for (const TriggerTracker::PairPlace& place : stays) deliverStay(tracker_, place);
   for (std::size_t i = firstExit; i < events.size(); ++i) deliver(*this, events[i]);
 }
 

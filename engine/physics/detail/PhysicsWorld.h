@@ -125,7 +125,7 @@ class PhysicsWorld {
   /// The collider, or null once it is gone.
   Collider2D* resolve(const ColliderRef& r) const {
     const LiveSlot& s = live_[r.slot];
-    return s.generation == r.generation ? r.collider : nullptr;
+    return s.generation == r.generation ? s.collider : nullptr;
   }
 
   static ColliderState& state(Collider2D& c);
@@ -174,6 +174,7 @@ class PhysicsWorld {
   // collider goes, so a reference held by a report can tell it is gone
   // without a token allocated per collider.
   struct LiveSlot {
+    Collider2D* collider = nullptr;
     std::uint32_t generation = 0;
   };
 

@@ -25,6 +25,7 @@ Aabb grown(const Aabb& a, float by) { return {{a.lo.x - by, a.lo.y - by}, {a.hi.
 void TriggerTracker::insert(ColliderState& c) {
   c.proxy = broad_.create(c.aabb, &c);
   c.enlarged = true;
+  c.pairedMark = 0;
 }
 
 void TriggerTracker::remove(ColliderState& c, std::vector<TriggerPair>* ended) {
@@ -53,12 +54,6 @@ void TriggerTracker::update(ColliderState& c, Vec2 displacement) {
   if (broad_.move(c.proxy, grown(c.aabb, kBroadMargin), displacement)) c.enlarged = true;
 }
 
-const TriggerPair* TriggerTracker::touching(std::uint64_t key) const {
-  const std::uint32_t* index = byKey_.find(key);
-  if (!index || !pool_[*index].touching) return nullptr;
-  return &pool_[*index].pair;
-}
-
 void TriggerTracker::addCandidate(std::uint64_t key, ColliderState& older, ColliderState& newer) {
   std::uint32_t index;
   if (!freeSlots_.empty()) {
@@ -75,7 +70,6 @@ void TriggerTracker::addCandidate(std::uint64_t key, ColliderState& older, Colli
   older.candidates.push_back(index);
   k.posB = static_cast<std::uint32_t>(newer.candidates.size());
   newer.candidates.push_back(index);
-  byKey_.emplace(key, index);
 }
 
 // Takes the entry at `pos` out of the collider's list, moving its last entry there.
@@ -91,7 +85,6 @@ void TriggerTracker::dropCandidate(std::uint32_t index) {
   Candidate& k = pool_[index];
   unlinkAt(*k.pair.a, k.posA);
   unlinkAt(*k.pair.b, k.posB);
-  byKey_.erase(k.pair.key);
   if (k.touching) setTouching(index, false);
   k.pair = {};
   freeSlots_.push_back(index);
@@ -158,7 +151,19 @@ void TriggerTracker::stayListenerAdded(ColliderState& c) {
     if (pool_[index].touching) watchStay(index);
 }
 
+// The colliders already paired with this one are marked first, so a box
+// found again is known at once: no table of every pair's key is kept or
+// asked (a crowd of coins makes a hundred thousand pairs in its first step).
 void TriggerTracker::findCandidates(ColliderState& c) {
+  if (++findStamp_ == 0) {
+    // After four thousand million searches: no mark may read as this search's.
+    broad_.forEach([](ColliderState& s) { s.pairedMark = 0; });
+    findStamp_ = 1;
+  }
+  for (const std::uint32_t index : c.candidates) {
+    const TriggerPair& p = pool_[index].pair;
+    (p.a == &c ? p.b : p.a)->pairedMark = findStamp_;
+  }
   struct Cb {
     TriggerTracker* self;
     ColliderState* c;
@@ -166,18 +171,20 @@ void TriggerTracker::findCandidates(ColliderState& c) {
       ColliderState* o = self->broad_.data(id);
       if (o == c || (!c->builtTrigger && !o->builtTrigger)) return;
       if (o->enlarged && o->serial < c->serial) return;  // the older one adds it
-      const std::uint64_t key = pairKey(*c, *o);
-      if (!self->byKey_.contains(key)) {
-        const bool older = c->serial < o->serial;
-        self->addCandidate(key, older ? *c : *o, older ? *o : *c);
-      }
+      if (o->pairedMark == self->findStamp_) return;     // a candidate already
+      const bool older = c->serial < o->serial;
+      self->addCandidate(pairKey(*c, *o), older ? *c : *o, older ? *o : *c);
     }
   } cb{this, &c};
   broad_.query(broad_.fatBox(c.proxy), cb);
 }
 
 void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChanges& out) {
-  ++stamp_;
+  if (++stamp_ == 0) {
+    // After four thousand million steps: no pair may read as tested or begun in this one.
+    for (Candidate& k : pool_) k.visited = k.enteredStep = 0;
+    stamp_ = 1;
+  }
   // A crowd made at once finds about a pair per collider: room for them in
   // one go instead of doubling on the way.
   const std::size_t enlarged = static_cast<std::size_t>(
@@ -186,7 +193,6 @@ void TriggerTracker::step(const std::vector<ColliderState*>& moved, TriggerChang
     const std::size_t need = pool_.size() + enlarged - freeSlots_.size();
     if (need > pool_.capacity()) pool_.reserve(std::max(need, pool_.capacity() * 2));
   }
-  byKey_.reserve(enlarged);
   for (ColliderState* c : moved)
     if (c->enlarged && c->proxy >= 0) findCandidates(*c);
 

@@ -18,7 +18,6 @@
 #include "engine/physics/detail/BoxGeometry.h"
 #include "engine/physics/detail/BroadPhase.h"
 #include "engine/physics/detail/ColliderState.h"
-#include "engine/physics/detail/PairIndex.h"
 
 namespace eng::detail {
 
@@ -49,11 +48,22 @@ class TriggerTracker {
   /// Works out this step's pairs from the colliders marked as moved.
   void step(const std::vector<ColliderState*>& moved, TriggerChanges& out);
 
-  /// The pair touching now under this key, or null.
-  const TriggerPair* touching(std::uint64_t key) const;
+  /// Where a pair sits among the candidates: a place, and the key that
+  /// tells whether the pair there is still the same one.
+  struct PairPlace {
+    std::uint32_t index = 0;
+    std::uint64_t key = 0;
+  };
+  /// The pair at that place if it is the same pair and touches now, or null.
+  /// Between steps pairs only end (they begin in a step), so a place kept
+  /// from this step's walk never names another pair with the same key.
+  const TriggerPair* touching(PairPlace place) const {
+    const Candidate& k = pool_[place.index];
+    return k.touching && k.pair.key == place.key ? &k.pair : nullptr;
+  }
   /// Every pair touching since before this step (not begun in it) with a
   /// side whose object may hear stays, in key order.
-  template <class F>  // F(const TriggerPair&)
+  template <class F>  // F(PairPlace, const TriggerPair&)
   void forEachStaying(F&& visit) {
     sortStays();
     bool unheard = false;
@@ -63,7 +73,7 @@ class TriggerTracker {
         unheard = true;
         continue;
       }
-      if (k.enteredStep != stamp_) visit(k.pair);
+      if (k.enteredStep != stamp_) visit(PairPlace{index, k.pair.key}, k.pair);
     }
     if (unheard) dropUnheardStays();
   }
@@ -91,8 +101,8 @@ class TriggerTracker {
     bool touching = false;
     std::uint32_t posA = 0, posB = 0;
     std::uint32_t stayPos = kNotWatched;  ///< place in stayWatched_
-    std::uint64_t visited = 0;      ///< step it was last tested in
-    std::uint64_t enteredStep = 0;  ///< step it began touching in
+    std::uint32_t visited = 0;      ///< step it was last tested in
+    std::uint32_t enteredStep = 0;  ///< step it began touching in
   };
   void findCandidates(ColliderState& c);
   void addCandidate(std::uint64_t key, ColliderState& older, ColliderState& newer);
@@ -108,11 +118,11 @@ class TriggerTracker {
   BroadPhase broad_;
   std::vector<Candidate> pool_;
   std::vector<std::uint32_t> freeSlots_;
-  PairIndex byKey_;
+  std::uint32_t findStamp_ = 0;  ///< the candidate search under way (ColliderState::pairedMark)
   std::vector<std::uint32_t> stayWatched_;  ///< touching pairs whose stays may be heard (pool indices)
   bool staysUnsorted_ = false;
   std::size_t touchingCount_ = 0;
-  std::uint64_t stamp_ = 0;
+  std::uint32_t stamp_ = 0;  ///< steps counted (0 never names one)
 };
 
 // ------------------------------------------------------------------ templates
