@@ -23,10 +23,10 @@ void Behaviour::stopAllSequences() { engine().stopSequences(*this, 0, true); }
 
 OwnedTweens Behaviour::tweens() { return {engine().tweens(), *this}; }
 
-void Behaviour::fixedUpdate() { engine().unlistHook(*this, Engine::kFixedHook); }
+void Behaviour::fixedUpdate() { Engine::unlistDefaultHook(*this, Engine::kFixedHook); }
 void Behaviour::holdFixedUpdate(bool held) { engine().holdHook(*this, Engine::kFixedHook, held); }
-void Behaviour::update() { engine().unlistHook(*this, Engine::kUpdateHook); }
-void Behaviour::lateUpdate() { engine().unlistHook(*this, Engine::kLateHook); }
+void Behaviour::update() { Engine::unlistDefaultHook(*this, Engine::kUpdateHook); }
+void Behaviour::lateUpdate() { Engine::unlistDefaultHook(*this, Engine::kLateHook); }
 
 void Behaviour::onTriggerEnter(Collider2D&) { ignoreContact(kHookEnter); }
 void Behaviour::onTriggerStay(Collider2D&) { ignoreContact(kHookStay); }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
@@ -68,6 +69,8 @@ class Behaviour : public Component {
   virtual void onCollisionEnter(const Collision2D& collision);
 
   enum ContactHook : unsigned char { kHookEnter = 1, kHookStay = 2, kHookExit = 4, kHookCollision = 8 };
+  /// The step, frame and late-frame hooks, as bits of frameHooksLeftDefault().
+  enum FrameHookBit : unsigned char { kBitFixed = 1, kBitUpdate = 2, kBitLate = 4 };
   /// The behaviour showed it does not handle this kind of contact.
   bool ignoresContact(ContactHook hook) const { return (ignoredContacts_ & hook) != 0; }
 
@@ -98,8 +101,13 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  template <class T>
+  friend void noteDefaultHooks(T& behaviour);
   void ignoreContact(ContactHook hook);
   unsigned char ignoredContacts_ = 0;
+  /// Frame hooks its class is known to leave as the empty default: it is
+  /// never put on their lists (FrameHookBit).
+  unsigned char defaultFrameHooks_ = 0;
   /// Places in the engine's lists of behaviours called each step, frame and
   /// late frame; kNotListed once the hook showed it is the empty default.
   /// 32 bits each: a level holds tens of thousands of behaviours, each a
@@ -114,5 +122,58 @@ class Behaviour : public Component {
   bool started_ = false;
   bool destroyed_ = false;
 };
+
+namespace hookcheck {
+// Whether the class T leaves a hook as Behaviour's: true only when the
+// hook named through T is Behaviour's own, so no class from Behaviour down
+// to T declares it. A declaration the check cannot name (a private one)
+// counts as handling the hook, which costs only the one call it always did.
+template <class Default, class AlwaysVoid, template <class> class Op, class T>
+struct Named {
+  using type = Default;
+};
+template <class Default, template <class> class Op, class T>
+struct Named<Default, std::void_t<Op<T>>, Op, T> {
+  using type = Op<T>;
+};
+template <template <class> class Op, class T, class Own>
+inline constexpr bool kLeftDefault = std::is_same_v<typename Named<void, void, Op, T>::type, Own>;
+
+template <class T>
+using FixedOf = decltype(&T::fixedUpdate);
+template <class T>
+using UpdateOf = decltype(&T::update);
+template <class T>
+using LateOf = decltype(&T::lateUpdate);
+template <class T>
+using EnterOf = decltype(&T::onTriggerEnter);
+template <class T>
+using StayOf = decltype(&T::onTriggerStay);
+template <class T>
+using ExitOf = decltype(&T::onTriggerExit);
+template <class T>
+using CollisionOf = decltype(&T::onCollisionEnter);
+}  // namespace hookcheck
+
+/// Before a behaviour of class T is attached: notes the hooks T leaves as
+/// the empty defaults, so the engine never lists the behaviour for them
+/// and the physics never offers it those contacts (a level holds tens of
+/// thousands of behaviours, most with none of the frame hooks). Each
+/// default would only have taken the behaviour off on its first call.
+template <class T>
+void noteDefaultHooks(T& behaviour) {
+  using namespace hookcheck;
+  using Hook = void (Behaviour::*)();
+  using TriggerHook = void (Behaviour::*)(Collider2D&);
+  using CollisionHook = void (Behaviour::*)(const Collision2D&);
+  Behaviour& b = behaviour;
+  if constexpr (kLeftDefault<FixedOf, T, Hook>) b.defaultFrameHooks_ |= Behaviour::kBitFixed;
+  if constexpr (kLeftDefault<UpdateOf, T, Hook>) b.defaultFrameHooks_ |= Behaviour::kBitUpdate;
+  if constexpr (kLeftDefault<LateOf, T, Hook>) b.defaultFrameHooks_ |= Behaviour::kBitLate;
+  if constexpr (kLeftDefault<EnterOf, T, TriggerHook>) b.ignoredContacts_ |= Behaviour::kHookEnter;
+  if constexpr (kLeftDefault<StayOf, T, TriggerHook>) b.ignoredContacts_ |= Behaviour::kHookStay;
+  if constexpr (kLeftDefault<ExitOf, T, TriggerHook>) b.ignoredContacts_ |= Behaviour::kHookExit;
+  if constexpr (kLeftDefault<CollisionOf, T, CollisionHook>) b.ignoredContacts_ |= Behaviour::kHookCollision;
+}
 
 }  // namespace eng

@@ -73,13 +73,16 @@ class Component {
   friend class GameObject;
   friend class Engine;
   friend class Behaviour;
+  // The flags sit in the lifetime's spare room, and a derived class's first
+  // small fields in what is left after them: a level holds tens of
+  // thousands of components.
   GameObject* object_ = nullptr;
+  [[no_unique_address]] Lifetime lifetime_;
   bool behaviour_ = false;  // a Behaviour: the engine tells it apart without a cast
   bool enabled_ = true;
   bool live_ = false;  // last state reported through onLiveChanged
   bool pendingDestroy_ = false;
   bool watchesObject_ = false;
-  Lifetime lifetime_;
 };
 
 }  // namespace eng

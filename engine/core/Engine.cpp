@@ -10,6 +10,8 @@
 namespace eng {
 namespace {
 Engine* g_current = nullptr;
+// The engine walking a list of hooks on this thread, if any.
+thread_local Engine* t_walking = nullptr;
 
 // Clock sums drift by a few ulps; a wait that ends within this of now has ended.
 constexpr double kTimeSlack = 1e-5;
@@ -145,12 +147,13 @@ void Engine::attached(GameObject& obj, Component& c) {
   c.onAttached();
   if (auto* b = asBehaviour(c)) {
     for (std::size_t h = 0; h < 3; ++h) {
+      if (b->defaultFrameHooks_ & (1u << h)) continue;  // never called: stays kNotListed
       b->hookIndex_[h] = static_cast<std::uint32_t>(hookLists_[h].size());
       hookLists_[h].push_back(b);
       hookHeld_[h].push_back(kHeldNotLive);  // not live until it wakes
     }
     obj.behaviours_.push_back(b);
-    obj.addStayListener();
+    if (!b->ignoresContact(Behaviour::kHookStay)) obj.addStayListener();
     if (!obj.activeInHierarchy()) return;  // wakes when first activated
     if (buildDepth_ > 0) {
       pendingAwake_.push_back(b);
@@ -203,6 +206,9 @@ void Engine::activationChanged(GameObject& obj, bool nowActive) {
 }
 
 void Engine::objectDeactivated(GameObject& obj) {
+  // Nothing scheduled or running anywhere: nothing of the object's to stop
+  // (a level torn down need not visit every behaviour for it).
+  if (calls_.empty() && sequences_.empty()) return;
   for (auto& c : obj.components_)
     if (auto* b = asBehaviour(*c)) {
       cancelScheduled(*b, {}, true);
@@ -380,6 +386,12 @@ template <class Call>
 void Engine::walkHook(FrameHook hook, Call call) {
   const std::vector<Behaviour*>& list = hookLists_[hook];
   const std::vector<unsigned char>& held = hookHeld_[hook];
+  Engine* const outer = t_walking;
+  t_walking = this;
+  struct Restore {
+    Engine* outer;
+    ~Restore() { t_walking = outer; }
+  } restore{outer};
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     // Passed-over behaviours come in runs (a map layer's markers, built one
     // after another): eight marks at a time that are all set are skipped.
@@ -404,6 +416,19 @@ void Engine::unlistHook(Behaviour& b, FrameHook hook) {
   hookHeld_[hook][index] = 0;
   index = Behaviour::kNotListed;
   hookHoles_[hook] = true;
+}
+
+// A level's first frame calls the empty default of most behaviours' hooks
+// once each: the walking engine is known, so the behaviour's object (far
+// from the list in memory) is not read to find it. The list is checked to
+// hold the behaviour at its place, so a default called some other way
+// still finds its own engine.
+void Engine::unlistDefaultHook(Behaviour& b, FrameHook hook) {
+  const std::uint32_t index = b.hookIndex_[hook];
+  if (index == Behaviour::kNotListed) return;
+  Engine* e = t_walking;
+  if (!e || index >= e->hookLists_[hook].size() || e->hookLists_[hook][index] != &b) e = &b.engine();
+  e->unlistHook(b, hook);
 }
 
 void Engine::holdHook(Behaviour& b, FrameHook hook, bool held) {

@@ -179,6 +179,8 @@ class Engine {
   // called, each in creation order, with holes until the end of the frame.
   enum FrameHook : std::size_t { kFixedHook = 0, kUpdateHook = 1, kLateHook = 2 };
   void unlistHook(Behaviour& b, FrameHook hook);
+  /// From a hook's empty default: takes the behaviour off that hook's list.
+  static void unlistDefaultHook(Behaviour& b, FrameHook hook);
   void unlistAllHooks(Behaviour& b);
   void holdHook(Behaviour& b, FrameHook hook, bool held);
   /// Sets the component's liveness (and, for a behaviour, its marks in the lists).

@@ -24,6 +24,9 @@ namespace eng {
 
 class Behaviour;
 class Engine;
+/// Behaviour.h: notes the hooks a behaviour's class leaves as defaults.
+template <class T>
+void noteDefaultHooks(T& behaviour);
 
 class GameObject {
  public:
@@ -101,6 +104,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    if constexpr (std::is_base_of_v<Behaviour, T>) noteDefaultHooks(ref);
     attach(std::move(owned));
     return ref;
   }
@@ -187,7 +191,6 @@ class GameObject {
   PooledVector<GameObject*> children_;
   PooledVector<std::unique_ptr<Component>> components_;
   PooledVector<Behaviour*> behaviours_;
-  Lifetime lifetime_;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
@@ -195,6 +198,8 @@ class GameObject {
   std::uint32_t transformVersion_ = 0;
   std::uint32_t bodyCount_ = 0;
   std::uint32_t stayListeners_ = 0;
+  // The flags below sit in the lifetime's spare room.
+  [[no_unique_address]] Lifetime lifetime_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool dontDestroyOnLoad_ = false;
