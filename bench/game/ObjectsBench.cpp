@@ -6,8 +6,14 @@
 //   BM_ObjectsLevelSecond: one second of game time (60 frames) of that level
 //                         with every platform moving and the player on the
 //                         ground; compare with 1 s (500x real time = 2 ms).
+//   BM_CoinLevelBuildAndUnload/N: a level of N coins from the real coin
+//                         template (a trigger box, a sprite and its
+//                         animation each): built, one frame, then unloaded by
+//                         loading another scene, as a level ends. One cold
+//                         run; the goal is 50,000 coins under 200 ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tmx/Loader.h"
 #include "game/core/GameManager.h"
@@ -25,6 +32,7 @@
 #include "game/level/GameAssets.h"
 #include "game/level/LevelTemplates.h"
 #include "game/level/MapLoader.h"
+#include "game/player/CameraFollowPlayer.h"
 
 namespace {
 
@@ -116,6 +124,77 @@ struct Level {
     engine.buildScope([&] { loader->OnMapLoaded(setup().map); });
   }
 };
+
+// `coins` coins over a ground, 20 rows high, one to a tile.
+std::string coinMap(int coins) {
+  constexpr int kRows = 20;
+  const int width = coins / kRows + 4;
+  int id = 1;
+  std::string objects;
+  objects.reserve(static_cast<std::size_t>(coins) * 180);
+  for (int i = 0; i < coins; ++i)
+    objects += object(id++, 2.f + static_cast<float>(i / kRows), 1.f + static_cast<float>(i % kRows));
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
+      "renderorder=\"right-down\" width=\"";
+  out += std::to_string(width);
+  out += "\" height=\"24\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n";
+  out += "<objectgroup name=\"physics\">" + object(id++, 0, 22, "", "", static_cast<float>(width), 2) + "</objectgroup>\n";
+  out += "<objectgroup name=\"player\">" + object(id++, 1, 21) + "</objectgroup>\n";
+  out += "<objectgroup name=\"coins\">" + objects + "</objectgroup>\n";
+  out += "</map>\n";
+  return out;
+}
+
+void BM_CoinLevelBuildAndUnload(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  setup();
+  const int coins = static_cast<int>(state.range(0));
+  auto read = eng::tmx::loadMapFromString(coinMap(coins), "coins-bench.tmx");
+  if (!read) {
+    state.SkipWithError("the coin map does not read");
+    return;
+  }
+  const eng::tmx::Map map = std::move(*read.map);
+  double build = 0, frame = 0, unload = 0;
+  std::size_t objects = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto level = std::make_unique<Level>();
+    level->engine.registerScene("Next", [](eng::Engine&) {});
+    // The camera the game scene makes before its level, which the player
+    // finds when it starts; the loader built the level already and is not
+    // to read its own map when it starts.
+    eng::GameObject& camera = level->engine.createObject("Main Camera");
+    camera.addComponent<eng::Camera>();
+    camera.addComponent<CameraFollowPlayer>().followObject = true;
+    level->loader->setEnabled(false);
+    state.ResumeTiming();
+    const auto t0 = Clock::now();
+    level->engine.buildScope([&] { level->loader->OnMapLoaded(map); });
+    objects = level->engine.objectCount();
+    const auto t1 = Clock::now();
+    level->engine.frame(eng::Time::kFixedDeltaTime);
+    const auto t2 = Clock::now();
+    level->engine.loadScene("Next");
+    level->engine.frame(eng::Time::kFixedDeltaTime);
+    benchmark::DoNotOptimize(level->engine.objectCount());
+    const auto t3 = Clock::now();
+    build += ms(t1 - t0);
+    frame += ms(t2 - t1);
+    unload += ms(t3 - t2);
+    state.PauseTiming();
+    level.reset();
+    state.ResumeTiming();
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["build_ms"] = build / runs;
+  state.counters["frame_ms"] = frame / runs;
+  state.counters["unload_ms"] = unload / runs;
+}
+BENCHMARK(BM_CoinLevelBuildAndUnload)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BuildObjectsLevel(benchmark::State& state) {
   setup();

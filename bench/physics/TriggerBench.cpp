@@ -14,13 +14,14 @@
 // builds (five runs): BM_TriggerStep/2000 13 to 20 us, /8000 63 to 110 us.
 // A step walks only what changed or moves: still boxes and coins cost
 // nothing, and stays are asked for only where some behaviour may hear them.
-// BM_CoinSceneBuildAndDestroy/50000, one cold run each, load average 7 to 9:
-// 143 to 220 ms (453 M instructions under callgrind). A coin is about
-// 1.2 KB in the object pools (two objects, a collider, two behaviours), and
-// a cold run spends a quarter of its time in the kernel giving the process
-// fresh pages for them.
+// BM_CoinSceneBuildAndDestroy/50000 is one cold run in a fresh process:
+// most of it is the first touch of the objects' memory (the kernel hands
+// over fresh pages) and walks over objects far apart in memory, so its
+// figures follow the machine's load; its counters split it into building,
+// the first step, the destroying frame and the engine going.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -92,9 +93,16 @@ BENCHMARK(BM_TriggerStep)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 void BM_TriggerStepStay(benchmark::State& state) { runSteps(state, true); }
 BENCHMARK(BM_TriggerStepStay)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
+// Each phase's share is given as a counter (milliseconds of the one run):
+// building the objects, the first step (every pair begins), the frame that
+// destroys them, and the engine going.
 void BM_CoinSceneBuildAndDestroy(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   const int coins = static_cast<int>(state.range(0));
+  double build = 0, step = 0, destroy = 0, teardown = 0;
   for (auto _ : state) {
+    const auto t0 = Clock::now();
     auto engine = std::make_unique<eng::Engine>();
     GameObject& level = engine->createObject("Level");
     for (int i = 0; i < coins; ++i) {
@@ -105,11 +113,25 @@ void BM_CoinSceneBuildAndDestroy(benchmark::State& state) {
       GameObject& look = engine->createObject("Look", &coin);
       look.addComponent<Idle>();
     }
+    const auto t1 = Clock::now();
     engine->frame(eng::Time::kFixedDeltaTime);
+    const auto t2 = Clock::now();
     engine->destroy(level);
     engine->frame(eng::Time::kFixedDeltaTime);
     benchmark::DoNotOptimize(engine->objectCount());
+    const auto t3 = Clock::now();
+    engine.reset();
+    const auto t4 = Clock::now();
+    build += ms(t1 - t0);
+    step += ms(t2 - t1);
+    destroy += ms(t3 - t2);
+    teardown += ms(t4 - t3);
   }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["build_ms"] = build / runs;
+  state.counters["step_ms"] = step / runs;
+  state.counters["destroy_ms"] = destroy / runs;
+  state.counters["teardown_ms"] = teardown / runs;
 }
 BENCHMARK(BM_CoinSceneBuildAndDestroy)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
