@@ -2,7 +2,8 @@
 // draws it: BM_LevelFill/N builds level N headless, counts every frame of
 // its opening (the loading and get-ready screens), shows each screen and
 // dialog a player can bring up over it, then leads the camera across the
-// whole level and counts each view (interface included). Counters, in
+// whole level and counts each view (interface included). The start-up
+// overlay is there as in a run, fading each scene in. Counters, in
 // screens of pixels (the goal is at most 2.5 on every frame):
 // `overdraw` (the worst view of the walk), `overdrawStart` (its first
 // view), `overdrawMean`, `overdrawOpening` (the worst frame of the
@@ -20,6 +21,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "game/app/FillSurvey.h"
 #include "game/app/GameScenes.h"
+#include "game/app/StartupScene.h"
 #include "game/core/GameManager.h"
 
 namespace {
@@ -45,6 +47,7 @@ void BM_LevelFill(benchmark::State& state) {
   eng::Engine engine;
   GameManager::Instance().CurrentLevel = level;
   RegisterGameScenes(engine, {});
+  BuildSceneFader(engine);
   engine.loadScene("GameScene");
   const ScreenFill opening = SurveyOpeningFill(engine);
   eng::HeadlessRunner runner(engine);
@@ -67,14 +70,16 @@ void BM_LevelFill(benchmark::State& state) {
 
 BENCHMARK(BM_LevelFill)->DenseRange(1, 80)->Unit(benchmark::kMicrosecond);
 
-// The title menu and each panel over it: one counter per panel with its
-// worst frame, `overdrawScreens` the worst of them. The time is one
+// The title menu's fade-in (`overdrawOpening`) and each panel over it: one
+// counter per panel with its worst frame, `overdrawScreens` the worst of them. The time is one
 // counted frame of the bare menu.
 void BM_MenuFill(benchmark::State& state) {
   setup();
   eng::Engine engine;
   RegisterGameScenes(engine, {});
+  BuildSceneFader(engine);
   engine.loadScene("MenuScene");
+  state.counters["overdrawOpening"] = SurveyOpeningFill(engine).worst;
   eng::HeadlessRunner runner(engine);
   runner.run(60);
   for (auto _ : state) benchmark::DoNotOptimize(CountViewFill(engine));

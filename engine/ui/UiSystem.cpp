@@ -155,6 +155,15 @@ void UiSystem::drawOverlay(RenderBatch& batch) {
   batch.setHidden(nullptr, 0);
   batch.setTint(base);
   if (!focus_.ringVisible()) return;
+  // The ring sits with its button: what is drawn over the button (a
+  // loading overlay, a dimmer) hides or darkens the ring as well.
+  const GameObject* focused = &focus_.focused()->gameObject();
+  for (std::size_t i = graphics_.size(); i-- > 0;)
+    if (nodes_[graphics_[i].second].object == focused) {
+      batch.setHidden(covers_.data(), coversAfter_[i]);
+      batch.setTint(times(base, tintsAfter_[i]));
+      break;
+    }
   const auto bars = [&batch](const std::vector<Rect>& rects, Color colour) {
     for (const Rect& bar : rects) {
       // Screen rectangles are y down; the mesh is y up, so mirror through the bar.
@@ -165,6 +174,8 @@ void UiSystem::drawOverlay(RenderBatch& batch) {
   };
   bars(focus_.ringBars(focus_.ringEdge), focus_.ringEdgeColor);
   bars(focus_.ringBars(), focus_.ringColor);
+  batch.setHidden(nullptr, 0);
+  batch.setTint(base);
 }
 
 }  // namespace eng

@@ -11,7 +11,8 @@
 // inside, a full-screen picture) hide what is drawn before them: the
 // world and earlier elements leave those rectangles out. A screen dimmer
 // (Dimmer over the whole screen) is not drawn: the world and the elements
-// before it are drawn tinted instead.
+// before it are drawn tinted instead. The focus ring is drawn as its
+// button would be: tinted by the dimmers over it, hidden by what covers it.
 #include <vector>
 
 #include "engine/core/Subsystem.h"

@@ -7,6 +7,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/render/Renderer.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneFaded.h"
 #include "game/player/CameraFollowPlayer.h"
 #include "game/level/GameAssets.h"
 #include "game/ui/DialogGUIController.h"
@@ -89,13 +90,24 @@ ScreenFill SurveyOpeningFill(eng::Engine& engine, int maxFrames) {
   ScreenFill survey{"opening"};
   eng::HeadlessRunner runner(engine);
   // A scene asked for is built at the end of the next frame.
-  const GameMenusController* m = nullptr;
-  for (int wait = 0; wait < 3 && !(m = engine.findObjectOfType<GameMenusController>()); ++wait) runner.run(1);
-  if (!m) return survey;
+  const GameMenusController* level = nullptr;
+  const StartGame* menu = nullptr;
+  for (int wait = 0; wait < 3; ++wait) {
+    level = engine.findObjectOfType<GameMenusController>();
+    menu = engine.findObjectOfType<StartGame>();
+    if (level || menu) break;
+    runner.run(1);
+  }
+  if (!level && !menu) return survey;
+  const auto opening = [&] {
+    const SceneFaded* fader = SceneFaded::instance;
+    if (fader && shown(fader->loadingUI)) return true;
+    return level && (shown(level->GetReadyGUI) || shown(level->LoadingGUI));
+  };
   for (int frame = 0; frame < maxFrames; ++frame) {
     if (frame > 0) runner.run(1);
     countInto(survey, CountViewFill(engine));
-    if (!shown(m->GetReadyGUI) && !shown(m->LoadingGUI)) break;
+    if (!opening()) break;
   }
   return survey;
 }

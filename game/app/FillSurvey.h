@@ -1,8 +1,9 @@
 #pragma once
 // FillSurvey: how many screens of pixels the frames of a level fill, as a
 // 1280x720 window would draw them, interface included. Three walks:
-//  - the opening: every frame from the level's load until its loading and
-//    get-ready screens have gone;
+//  - the opening: every frame from a scene's load until the screens it
+//    opens on have gone: the start-up overlay fading the scene in (in a run
+//    that has it), and a level's loading and get-ready screens;
 //  - the screens and dialogs a player can bring up over the level (pause,
 //    store, time up, game over, level finished, rating, hurry-up banner,
 //    tutorial hints, the data question, the ad count-down, loading) or
@@ -42,10 +43,11 @@ struct ScreenFill {
 /// player. A frozen clock (a hint waiting for a key) ends the walk early.
 FillSurvey SurveyLevelFill(eng::Engine& engine, float step = 0.5f, int maxFrames = 2000);
 
-/// Counts the frame now and each following one until the level's opening
-/// screens (loading, get ready) are all hidden, at most `maxFrames`. Run it
-/// right after the level's scene is asked for: its first counted frame is
-/// the first the scene draws.
+/// Counts the frame now and each following one until the opening screens
+/// of the scene (a level's or the title menu's) are all hidden: the
+/// overlay fading it in, a level's loading and get-ready screens; at most
+/// `maxFrames`. Run it right after the scene is asked for: its first
+/// counted frame is the first the scene draws.
 ScreenFill SurveyOpeningFill(eng::Engine& engine, int maxFrames = 600);
 
 /// Shows each screen and dialog a player can bring up over the level now

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dimmer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/LevelManager.h"
@@ -29,24 +30,31 @@ eng::Canvas& overlayCanvas(GameObject& obj, int order) {
   return canvas;
 }
 
-// The overlay: the first world's picture, the title and a loading caption,
-// above every screen but below the ads.
-void buildOverlay(eng::Engine& e, SceneFaded& faded) {
-  UiKit kit(e, GameAssets::Get());
-  GameObject& root = faded.gameObject();
-  overlayCanvas(root, 40);  // above the scenes, below the dialogs (50) and the ads
-  GameObject& ui = kit.fill("LoadingUI", root);
-  faded.canvasGroup = &ui.addComponent<eng::CanvasGroup>();
-  GameObject& back = kit.fill("Background", ui);
-  back.addComponent<eng::Image>().setColor(eng::Color::rgba8(24, 40, 72));
-  GameObject& picture = kit.fill("Picture", ui);
-  kit.image(picture, "world1_back1").preserveAspect = false;
-  kit.labelBox("Title", ui, {0, 90}, {1000, 120}, "Wobbleton Adventure", 84, UiKit::kGold);
-  kit.labelBox("Caption", ui, {0, -220}, {600, 60}, "Loading...", 40);
-  faded.loadingUI = ui;
-}
-
 }  // namespace
+
+// The overlay: the first world's picture, the title and a loading caption
+// on a black backdrop, above every screen but below the ads. A scene fades
+// in through the black (see SceneFaded).
+SceneFaded& BuildSceneFader(eng::Engine& e) {
+  GameObject& overlay = e.createObject("SceneFaded");
+  overlay.setDontDestroyOnLoad(true);
+  auto& faded = overlay.addComponent<SceneFaded>();
+  UiKit kit(e, GameAssets::Get());
+  overlayCanvas(overlay, 40);  // above the scenes, below the dialogs (50) and the ads
+  GameObject& ui = kit.fill("LoadingUI", overlay);
+  GameObject& back = kit.fill("Background", ui);
+  auto& backdrop = back.addComponent<eng::Dimmer>();
+  backdrop.setColor(eng::Color::black());
+  faded.backdrop = &backdrop;
+  GameObject& content = kit.fill("Content", ui);
+  faded.canvasGroup = &content.addComponent<eng::CanvasGroup>();
+  GameObject& picture = kit.fill("Picture", content);
+  kit.image(picture, "world1_back1").preserveAspect = false;
+  kit.labelBox("Title", content, {0, 90}, {1000, 120}, "Wobbleton Adventure", 84, UiKit::kGold);
+  kit.labelBox("Caption", content, {0, -220}, {600, 60}, "Loading...", 40);
+  faded.loadingUI = ui;
+  return faded;
+}
 
 void BuildStartupScene(eng::Engine& e, const std::string& firstScene) {
   const ServiceSettings& services = ServiceSettings::Current();
@@ -61,11 +69,7 @@ void BuildStartupScene(eng::Engine& e, const std::string& firstScene) {
   record.addComponent<RemoteConfig>();
   record.setDontDestroyOnLoad(true);
 
-  GameObject& overlay = e.createObject("SceneFaded");
-  overlay.setDontDestroyOnLoad(true);
-  auto& faded = overlay.addComponent<SceneFaded>();
-  faded.firstScene = firstScene;
-  buildOverlay(e, faded);
+  BuildSceneFader(e).firstScene = firstScene;
 
   GameObject& config = e.createObject("GlobalConfig");
   auto& global = config.addComponent<GlobalConfig>();

@@ -11,4 +11,9 @@ class Engine;
 class GameObject;
 }  // namespace eng
 
+class SceneFaded;
+
 void BuildStartupScene(eng::Engine& engine, const std::string& firstScene = "MenuScene");
+/// The start-up and loading overlay on its own (it stays over every scene
+/// load), as the start-up scene builds it.
+SceneFaded& BuildSceneFader(eng::Engine& engine);

@@ -1,8 +1,11 @@
 #include "game/core/SceneFaded.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "game/services/GlobalConfig.h"
 #include "game/services/RemoteConfig.h"
 
@@ -25,6 +28,10 @@ void SceneFaded::onDestroy() {
 }
 
 void SceneFaded::setAlpha(float a) {
+  if (eng::Graphic* back = backdrop.get()) {
+    back->setColor(back->color().withAlpha(std::min(1.f, 2 * a)));
+    a = std::max(0.f, 2 * a - 1);
+  }
   if (canvasGroup) canvasGroup->alpha = a;
 }
 

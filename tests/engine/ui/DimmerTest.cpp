@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -16,7 +17,9 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dimmer.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -46,7 +49,7 @@ class Dim : public ::testing::Test {
 
     root = &engine.createObject("Canvas");
     root->addComponent<eng::Canvas>().scaleMode = eng::Canvas::ScaleMode::ConstantPixelSize;
-    element<eng::Image>(*root, {-70, 70}, {40, 40}, eng::Color::rgba8(240, 230, 200));
+    label = &element<eng::Image>(*root, {-70, 70}, {40, 40}, eng::Color::rgba8(240, 230, 200));
     screen = &engine.createObject("Screen", root);
     screen->addComponent<eng::RectTransform>().stretch();
     group = &screen->addComponent<eng::CanvasGroup>();
@@ -102,6 +105,7 @@ class Dim : public ::testing::Test {
   eng::Renderer& renderer = engine.system<eng::Renderer>();
   eng::Sprite grey, black;
   eng::GameObject* root = nullptr;
+  eng::Image* label = nullptr;
   eng::GameObject* screen = nullptr;
   eng::CanvasGroup* group = nullptr;
 };
@@ -206,6 +210,25 @@ TEST_F(Dim, TwoDimmersDarkenWhatIsUnderBothTwiceAndWhatIsBetweenOnce) {
     EXPECT_LE(farthest(at(dimmed, s.x, s.y), at(layered, s.x, s.y)), s.within) << s.what;
   // The sky twice darker: 230 * 0.45 * 0.45 and the layers' own blue (once: 116).
   EXPECT_NEAR(at(dimmed, 40, 150).b, 66, 2);
+}
+
+TEST_F(Dim, AFocusRingIsDarkenedAndHiddenWithItsButton) {
+  // The label under the screen as a button, focused from the keyboard (the ring's start).
+  root->addComponent<eng::FocusScope>();
+  label->gameObject().addComponent<eng::Button>();
+  eng::HeadlessRunner runner(engine);
+  runner.run(1);
+  eng::UiFocus& focus = engine.system<eng::UiSystem>().focus();
+  ASSERT_TRUE(focus.ringVisible());
+  const eng::Rect bar = focus.ringBars().front();
+  const int x = static_cast<int>(bar.x + bar.w / 2), y = static_cast<int>(bar.y + bar.h / 2);
+  const Pixel bright = at(draw(), x, y);
+  eng::Dimmer& dimmer = backdrop<eng::Dimmer>();
+  const Pixel dimmed = at(draw(), x, y);
+  EXPECT_LT(dimmed.r, bright.r * 0.6) << "darkened as its button is";
+  // Under a full-screen picture drawn after it, the ring is not seen.
+  dimmer.setColor(eng::Color::rgba8(30, 200, 30));
+  EXPECT_EQ(at(draw(), x, y), (Pixel{30, 200, 30, 255}));
 }
 
 TEST_F(Dim, AScreenDimmerStillCatchesThePointer) {

@@ -16,6 +16,7 @@
 #include "game/app/FillSurvey.h"
 #include "game/app/GameApp.h"
 #include "game/app/GameScenes.h"
+#include "game/app/StartupScene.h"
 #include "game/core/GameManager.h"
 #include "game/level/GameAssets.h"
 #include "tests/game/TestWorld.h"
@@ -58,12 +59,14 @@ struct GameData {
 class LevelFill : public ::testing::TestWithParam<int>, protected GameData {};
 
 // Every shipped level, worlds 1 to 4 and their castles: every frame of
-// the loading and get-ready screens it opens on, each screen and dialog a
-// player can bring up over it, and the views from its start to its end.
+// the screens it opens on (the start-up overlay fading it in, its loading
+// and get-ready screens), each screen and dialog a player can bring up
+// over it, and the views from its start to its end.
 TEST_P(LevelFill, NoFrameOfItsOpeningNoScreenOverItAndNoViewFillsMoreThanTheBound) {
   TestWorld world;
   GameManager::Instance().CurrentLevel = GetParam();
   RegisterGameScenes(world.engine, {});
+  BuildSceneFader(world.engine);
   world.engine.loadScene("GameScene");
   const ScreenFill opening = SurveyOpeningFill(world.engine);
   EXPECT_GT(opening.frames, 60) << "the get-ready screen shows for more than a second";
@@ -87,10 +90,14 @@ TEST_P(LevelFill, NoFrameOfItsOpeningNoScreenOverItAndNoViewFillsMoreThanTheBoun
 
 class MenuFill : public ::testing::Test, protected GameData {};
 
-TEST_F(MenuFill, NoPanelOfTheTitleMenuFillsMoreThanTheBound) {
+TEST_F(MenuFill, NoFrameOfItsFadeInAndNoPanelOfTheTitleMenuFillsMoreThanTheBound) {
   TestWorld world;
   RegisterGameScenes(world.engine, {});
+  BuildSceneFader(world.engine);
   world.engine.loadScene("MenuScene");
+  const ScreenFill opening = SurveyOpeningFill(world.engine);
+  EXPECT_GT(opening.frames, 20) << "the menu fades in for half a second";
+  EXPECT_LE(opening.worst, kMostScreensPerFrame) << "at frame " << opening.worstFrame << " of the fade";
   world.runner.run(60);
   const std::vector<ScreenFill> screens = SurveyScreenFill(world.engine, 20);
   EXPECT_GE(screens.size(), 8u);

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dimmer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/FPSScript.h"
@@ -134,16 +135,22 @@ TEST(FrameRateLabel, F3ShowsAndHidesIt) {
   EXPECT_TRUE(root.dontDestroyOnLoad());
 }
 
-TEST(SceneFaded, EveryLoadedSceneFadesInFromTheOverlay) {
-  eng::Engine engine;
-  eng::HeadlessRunner runner(engine);
+// A scene to load and the overlay that fades it in, its LoadingUI bare.
+SceneFaded& overlay(eng::Engine& engine) {
   engine.registerScene("MenuScene", [](eng::Engine& e) { e.createObject("Menu"); });
   eng::GameObject& o = engine.createObject("SceneFaded");
   o.setDontDestroyOnLoad(true);
   auto& faded = o.addComponent<SceneFaded>();
-  eng::GameObject& ui = engine.createObject("LoadingUI", &o);
+  faded.loadingUI = engine.createObject("LoadingUI", &o);
+  return faded;
+}
+
+TEST(SceneFaded, EveryLoadedSceneFadesInFromTheOverlay) {
+  eng::Engine engine;
+  eng::HeadlessRunner runner(engine);
+  SceneFaded& faded = overlay(engine);
+  eng::GameObject& ui = *faded.loadingUI;
   faded.canvasGroup = &ui.addComponent<eng::CanvasGroup>();
-  faded.loadingUI = ui;
   runner.run(2);
   ui.setActive(false);
   for (int round = 0; round < 2; ++round) {
@@ -157,6 +164,39 @@ TEST(SceneFaded, EveryLoadedSceneFadesInFromTheOverlay) {
     EXPECT_FALSE(ui.activeSelf()) << round;
     EXPECT_EQ(faded.canvasGroup->alpha, 1) << "ready for the next use";
   }
+}
+
+TEST(SceneFaded, WithABackdropThePictureFadesIntoItFirstThenItLiftsOffTheScene) {
+  eng::Engine engine;
+  eng::HeadlessRunner runner(engine);
+  SceneFaded& faded = overlay(engine);
+  eng::GameObject& ui = *faded.loadingUI;
+  auto& backdrop = engine.createObject("Backdrop", &ui).addComponent<eng::Dimmer>();
+  backdrop.setColor(eng::Color::black());
+  faded.backdrop = &backdrop;
+  faded.canvasGroup = &engine.createObject("Content", &ui).addComponent<eng::CanvasGroup>();
+  runner.run(2);
+  engine.loadScene("MenuScene");
+  float lastPicture = 1, lastBackdrop = 1;
+  bool pictureGone = false, backdropLifting = false;
+  for (int frame = 0; frame < 40 && ui.activeSelf(); ++frame) {
+    runner.run(1);
+    if (!ui.activeSelf()) break;
+    const float picture = faded.canvasGroup->alpha, back = backdrop.color().a;
+    EXPECT_LE(picture, lastPicture);
+    EXPECT_LE(back, lastBackdrop);
+    // The picture is never seen over the scene: over the backdrop only.
+    if (picture > 0) EXPECT_EQ(back, 1) << "frame " << frame;
+    pictureGone |= picture == 0;
+    backdropLifting |= back < 1 && back > 0;
+    lastPicture = picture;
+    lastBackdrop = back;
+  }
+  EXPECT_TRUE(pictureGone);
+  EXPECT_TRUE(backdropLifting);
+  EXPECT_FALSE(ui.activeSelf());
+  EXPECT_EQ(faded.canvasGroup->alpha, 1) << "ready for the next use";
+  EXPECT_EQ(backdrop.color().a, 1);
 }
 
 }  // namespace
