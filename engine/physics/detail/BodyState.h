@@ -22,10 +22,10 @@ struct BodyState {
   bool simulated = true;
   bool fresh = true;            ///< never synced: the first sync teleports
   bool queued = false;          ///< waits in the world's list of bodies to sync
-  /// Asleep and at rest after the last step it took part in, with nothing
-  /// left to sync, write back, record or place: the step passes it by
-  /// until Box2D wakes it or game code moves or changes it.
-  bool settled = false;
+  /// Its place in the world's list of bodies that are not static (where it
+  /// is marked settled when it rests), or kNotMoving.
+  std::uint32_t movingIndex = kNotMoving;
+  static constexpr std::uint32_t kNotMoving = ~0u;
   std::uint32_t queueIndex = 0; ///< its place in that list
   std::uint64_t chainKey = 0;   ///< the object's transform chain as last seen
   Quat frameRotation;           ///< world rotation and scale colliders were built against

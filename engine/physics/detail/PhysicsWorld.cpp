@@ -545,9 +545,20 @@ void PhysicsWorld::compactLists() {
   if (holes_) closeHoles();
   if (movingStale_) {
     movingStale_ = false;
+    // Bodies that stay keep their settled mark (a body gone may have left
+    // its place to a newer one: the mark goes with the place's own body).
+    movingBefore_.swap(moving_);
     moving_.clear();
-    for (Rigidbody2D* rb : bodies_)
-      if (state(*rb).body->GetType() != b2_staticBody) moving_.push_back(rb);
+    for (Rigidbody2D* rb : bodies_) {
+      BodyState& s = state(*rb);
+      const std::uint32_t was = s.movingIndex;
+      const bool settled = was < movingBefore_.size() && movingBefore_[was].state == &s && movingBefore_[was].settled;
+      s.movingIndex = BodyState::kNotMoving;
+      if (s.body->GetType() == b2_staticBody) continue;
+      s.movingIndex = static_cast<std::uint32_t>(moving_.size());
+      moving_.push_back({rb, &s, s.body, settled});
+    }
+    movingBefore_.clear();
   }
 }
 
@@ -598,13 +609,12 @@ void PhysicsWorld::step(float dt) {
 // either way it takes part again from that moment.
 void PhysicsWorld::gatherStepping() {
   stepping_.clear();
-  for (Rigidbody2D* rb : moving_) {
-    BodyState& s = state(*rb);
-    if (s.settled) {
-      if (!s.body->IsAwake()) continue;
-      s.settled = false;
+  for (MovingBody& m : moving_) {
+    if (m.settled) {
+      if (!m.body->IsAwake()) continue;
+      m.settled = false;
     }
-    stepping_.push_back(rb);
+    stepping_.push_back(m.rb);
   }
 }
 
@@ -624,7 +634,7 @@ void PhysicsWorld::settleResting() {
     const GameObject& o = rb->gameObject();
     if (!(o.position().xy() == s.drawTo) || !(o.rotation() == s.drawRotation) || chainKeyToRoot(o) != s.chainKey)
       continue;
-    s.settled = true;
+    moving_[s.movingIndex].settled = true;
   }
 }
 
@@ -661,8 +671,10 @@ Vec2 PhysicsWorld::drawnPosition(const Rigidbody2D& rb) const {
 
 void PhysicsWorld::beforeRender() {
   compactLists();
-  for (Rigidbody2D* rb : moving_) {
-    const BodyState& s = state(*rb);
+  for (const MovingBody& m : moving_) {
+    if (m.settled) continue;  // drawn where it rests
+    Rigidbody2D* rb = m.rb;
+    const BodyState& s = *m.state;
     const bool turns = s.drawAngleFrom != s.drawAngleTo;
     if (!s.drawKnown || (s.drawFrom == s.drawTo && !turns) || !componentLive(*rb)) continue;
     GameObject& o = rb->gameObject();
@@ -682,9 +694,10 @@ void PhysicsWorld::beforeRender() {
 void PhysicsWorld::lateFrame() {
   compactLists();
   const double now = engine_.time().frameTime;
-  for (Rigidbody2D* rb : moving_) {
-    BodyState& s = state(*rb);
-    if (s.settled) continue;  // dynamic: nothing to sample
+  for (const MovingBody& m : moving_) {
+    if (m.settled) continue;  // dynamic: nothing to sample
+    Rigidbody2D* rb = m.rb;
+    BodyState& s = *m.state;
     if (!s.body->IsEnabled() || s.body->GetType() != b2_kinematicBody) {
       s.sampled = false;
       continue;
@@ -714,7 +727,7 @@ void PhysicsWorld::syncBodies(float dt) {
     if (!rb) continue;
     BodyState& s = state(*rb);
     s.queued = false;
-    s.settled = false;  // moved or changed by game code
+    if (s.movingIndex != BodyState::kNotMoving) moving_[s.movingIndex].settled = false;  // moved or changed by game code
     if (s.body->GetType() == b2_staticBody) syncedStatics_.push_back(rb);
   }
   bodyQueue_.clear();

@@ -185,10 +185,23 @@ class PhysicsWorld {
   StaticRegions regions_;
   TriggerTracker tracker_;
   std::vector<Rigidbody2D*> bodies_;     ///< creation order (holes until compacted)
+  // A body that is not static as the walks of every step and frame see it:
+  // its state and Box2D body at hand, and whether it is settled (asleep and
+  // at rest after the last step it took part in, with nothing left to sync,
+  // write back, record or place; passed by until Box2D wakes it or game code
+  // moves or changes it). Passing a settled body by reads only this and its
+  // Box2D body's awake flag.
+  struct MovingBody {
+    Rigidbody2D* rb = nullptr;
+    BodyState* state = nullptr;
+    b2Body* body = nullptr;
+    bool settled = false;
+  };
   // Bodies that are not static, in creation order: only they move on their
   // own, so only they are walked every step. A static body is looked at
   // when game code moves it (it is then listed in bodyQueue_).
-  std::vector<Rigidbody2D*> moving_;
+  std::vector<MovingBody> moving_;
+  std::vector<MovingBody> movingBefore_;  ///< scratch: the list being rebuilt
   bool movingStale_ = false;             ///< a body came, went or changed type
   std::vector<Rigidbody2D*> stepping_;   ///< moving_ without the settled bodies, for this step
   std::vector<Rigidbody2D*> bodyQueue_;  ///< bodies to sync at the next step (holes where removed)
