@@ -174,12 +174,20 @@ for level in levels:
         if code != 0:
             failed.append(f"{level} (headless, exit {code})")
     print(f"{level:>5}  {w:>9}  {h:>11}", flush=True)
+def spread(peaks):
+    """Smallest, median and largest peak of the runs, MB."""
+    kbs = sorted(kb for kb, _ in peaks)
+    mid = len(kbs) // 2
+    median = kbs[mid] if len(kbs) % 2 else (kbs[mid - 1] + kbs[mid]) / 2
+    return f"{mb(kbs[0])} / {mb(median)} / {mb(kbs[-1])} MB smallest / median / largest over {len(kbs)}"
+
+
 if peaks_w:
     kb, level = max(peaks_w)
-    print(f"largest in a window: {mb(kb)} MB (level {level})")
+    print(f"largest in a window: {mb(kb)} MB (level {level}); {spread(peaks_w)}")
 if peaks_h:
     kb, level = max(peaks_h)
-    print(f"largest headless:    {mb(kb)} MB (level {level})")
+    print(f"largest headless:    {mb(kb)} MB (level {level}); {spread(peaks_h)}")
 if failed:
     print("runs that did not exit cleanly: " + ", ".join(failed))
 if breakdown and last:
