@@ -150,6 +150,15 @@ void GameObject::setRotation(Quat q) { setLocalRotation(parent_ ? conjugate(pare
 
 Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_; }
 
+// The same sums as position() (through the parent's transformPoint()),
+// rotation() and lossyScale(), in the same order.
+GameObject::WorldTransform GameObject::worldTransform() const {
+  if (!parent_) return {localPosition_, localRotation_, localScale_};
+  const WorldTransform p = parent_->worldTransform();
+  return {p.position + p.rotation.rotate(p.scale.scaled(localPosition_)), p.rotation * localRotation_,
+          p.scale.scaled(localScale_)};
+}
+
 Vec3 GameObject::transformPoint(Vec3 local) const {
   return position() + rotation().rotate(lossyScale().scaled(local));
 }

@@ -90,6 +90,14 @@ class GameObject {
   void setRotation(Quat q);
   /// Product of the scales down the parent chain.
   Vec3 lossyScale() const;
+  /// position(), rotation() and lossyScale() at once, from one walk up the
+  /// parent chain (each alone walks it again), with the same results.
+  struct WorldTransform {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  WorldTransform worldTransform() const;
   /// A point in this object's local space, in world space.
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;

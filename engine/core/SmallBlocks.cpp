@@ -88,8 +88,13 @@ void freeSmallBlock(void* block, std::size_t size) { ::operator delete(block, si
 namespace {
 // Never destroyed: blocks may be freed by other objects' destructors as
 // late as the process's exit.
+// The pointer starts as a constant, so each use reads it directly instead
+// of going through the thread's first-use check (hundreds of thousands of
+// blocks for a large level).
 SmallBlockPool& threadPool() {
-  thread_local SmallBlockPool* pool = new SmallBlockPool();
+  thread_local SmallBlockPool* pool = nullptr;
+  if (!pool) [[unlikely]]
+    pool = new SmallBlockPool();
   return *pool;
 }
 }  // namespace

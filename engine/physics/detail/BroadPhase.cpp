@@ -5,31 +5,8 @@
 
 namespace eng::detail {
 namespace {
-// Cell indices are kept within 30 bits, far beyond any usable coordinate.
-constexpr float kIndexLimit = static_cast<float>((1 << 29) - 1);
-constexpr std::uint64_t kIndexBias = std::uint64_t{1} << 29;
-
 Aabb grown(const Aabb& a, float by) { return {{a.lo.x - by, a.lo.y - by}, {a.hi.x + by, a.hi.y + by}}; }
 }  // namespace
-
-float BroadPhase::cellSize(int scale) {
-  float size = kFinestCell;
-  for (int s = 0; s < scale; ++s) size *= 8;
-  return size;
-}
-
-int BroadPhase::cellIndex(float v, float size) {
-  float f = std::floor(v / size);
-  if (!(f > -kIndexLimit)) f = -kIndexLimit;  // NaN too
-  if (!(f < kIndexLimit)) f = kIndexLimit;
-  return static_cast<int>(f);
-}
-
-std::uint64_t BroadPhase::cellKey(int scale, int cx, int cy) {
-  const std::uint64_t x = static_cast<std::uint64_t>(static_cast<std::int64_t>(cx) + static_cast<std::int64_t>(kIndexBias));
-  const std::uint64_t y = static_cast<std::uint64_t>(static_cast<std::int64_t>(cy) + static_cast<std::int64_t>(kIndexBias));
-  return (static_cast<std::uint64_t>(scale + 1) << 60) | (x << 30) | y;  // never 0
-}
 
 int BroadPhase::scaleFor(const Aabb& fat) {
   const float extent = std::max(fat.hi.x - fat.lo.x, fat.hi.y - fat.lo.y);

@@ -14,6 +14,7 @@
 // Questions answer with exactly the entries whose fat box overlaps the box
 // asked about (edges touching count), each once, in no particular order.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -91,9 +92,23 @@ class BroadPhase {
     std::uint32_t cell = 0;
   };
 
-  static float cellSize(int scale);
-  static int cellIndex(float v, float size);
-  static std::uint64_t cellKey(int scale, int cx, int cy);
+  // Asked for every box filed and every cell a question looks at: inline.
+  static constexpr float kCellSizes[kScales] = {kFinestCell, kFinestCell * 8, kFinestCell * 64, kFinestCell * 512};
+  // Cell indices are kept within 30 bits, far beyond any usable coordinate.
+  static constexpr float kIndexLimit = static_cast<float>((1 << 29) - 1);
+  static constexpr std::uint64_t kIndexBias = std::uint64_t{1} << 29;
+  static float cellSize(int scale) { return kCellSizes[scale]; }
+  static int cellIndex(float v, float size) {
+    float f = std::floor(v / size);
+    if (!(f > -kIndexLimit)) f = -kIndexLimit;  // NaN too
+    if (!(f < kIndexLimit)) f = kIndexLimit;
+    return static_cast<int>(f);
+  }
+  static std::uint64_t cellKey(int scale, int cx, int cy) {
+    const auto x = static_cast<std::uint64_t>(static_cast<std::int64_t>(cx) + static_cast<std::int64_t>(kIndexBias));
+    const auto y = static_cast<std::uint64_t>(static_cast<std::int64_t>(cy) + static_cast<std::int64_t>(kIndexBias));
+    return (static_cast<std::uint64_t>(scale + 1) << 60) | (x << 30) | y;  // never 0
+  }
   static int scaleFor(const Aabb& fat);
 
   void file(int id);

@@ -58,14 +58,16 @@ float wrapAngle(float a) {
   return a;
 }
 
-Pose worldPose(const GameObject& o) { return Pose::fromAngle(o.position().xy(), o.rotation().eulerZ() * kDegToRad); }
+Pose poseOf(const GameObject::WorldTransform& t) {
+  return Pose::fromAngle(t.position.xy(), t.rotation.eulerZ() * kDegToRad);
+}
+Pose worldPose(const GameObject& o) { return poseOf(o.worldTransform()); }
 
-// The collider's box in the world, from its object's transform (worked
-// out up the parent chain once for the three points).
-Obb worldBoxOf(const GameObject& o, Vec2 offset, Vec2 size) {
-  const Vec3 position = o.position();
-  const Quat rotation = o.rotation();
-  const Vec3 scale = o.lossyScale();
+// The collider's box in the world, from its object's world transform.
+Obb worldBoxOf(const GameObject::WorldTransform& t, Vec2 offset, Vec2 size) {
+  const Vec3 position = t.position;
+  const Quat rotation = t.rotation;
+  const Vec3 scale = t.scale;
   const auto place = [&](Vec2 local) { return (position + rotation.rotate(scale.scaled(Vec3(local)))).xy(); };
   const Vec2 center = place(offset);
   const Vec2 ex = place(offset + Vec2{size.x / 2, 0}) - center;
@@ -434,7 +436,7 @@ void PhysicsWorld::stopTracking(Collider2D& c) {
 Rect PhysicsWorld::bounds(const Collider2D& c) const {
   const ColliderState& s = state(c);
   Aabb a = s.aabb;
-  if (!s.tracked) a = detail::bounds(worldBoxOf(c.gameObject(), c.offset_, c.boxSize()));
+  if (!s.tracked) a = detail::bounds(worldBoxOf(c.gameObject().worldTransform(), c.offset_, c.boxSize()));
   return {a.lo.x, a.lo.y, a.hi.x - a.lo.x, a.hi.y - a.lo.y};
 }
 
@@ -918,8 +920,10 @@ void PhysicsWorld::rebuild(Collider2D& c) {
   s.dirty = false;
   const Vec2 size = c.boxSize();
   GameObject& frameObject = s.owner ? s.owner->gameObject() : c.gameObject();
-  const Pose frame = worldPose(frameObject);
-  const Obb local = inFrame(frame, worldBoxOf(c.gameObject(), c.offset_, size));
+  // A bodiless collider's frame is its own object: one walk up its parents serves both.
+  const GameObject::WorldTransform own = c.gameObject().worldTransform();
+  const Pose frame = &frameObject == &c.gameObject() ? poseOf(own) : worldPose(frameObject);
+  const Obb local = inFrame(frame, worldBoxOf(own, c.offset_, size));
   if (!usableGeometry(frame, local)) {
     // Box2D asserts on such numbers: the collider stays out of the world.
     if (s.fixture) destroyFixture(c);

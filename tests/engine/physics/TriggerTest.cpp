@@ -221,5 +221,29 @@ TEST_F(PhysicsTest, ABehaviourThatHearsStaysJoiningATouchingObjectHearsThemFromT
   EXPECT_EQ(blockLog.events, (std::vector<std::string>{"stay Zone", "stay Zone"})) << "the other side too";
 }
 
+// The physics offers a behaviour the contacts its class handles however the
+// class declares the hooks (here privately).
+class PrivateContacts : public eng::Behaviour {
+ public:
+  std::vector<std::string> events;
+
+ private:
+  void onTriggerEnter(eng::Collider2D& o) override { events.push_back("enter " + o.gameObject().name()); }
+  void onTriggerStay(eng::Collider2D& o) override { events.push_back("stay " + o.gameObject().name()); }
+  void onTriggerExit(eng::Collider2D& o) override { events.push_back("exit " + o.gameObject().name()); }
+};
+
+TEST_F(PhysicsTest, ContactsReachHooksTheBehavioursClassDeclaresPrivately) {
+  auto& zone = box("Zone", {0, 0}, {2, 2}, std::nullopt, true);
+  auto& mover = box("Mover", {5, 0}, {1, 1}, BodyType::Kinematic);
+  auto& heard = zone.gameObject().addComponent<PrivateContacts>();
+  runner.run(1);
+  mover.gameObject().setPosition({0.5f, 0, 0});
+  runner.run(2);
+  mover.gameObject().setPosition({5, 0, 0});
+  runner.run(1);
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"enter Mover", "stay Mover", "exit Mover"}));
+}
+
 }  // namespace
 }  // namespace physics_test
