@@ -70,7 +70,7 @@ class Behaviour : public Component {
 
   enum ContactHook : unsigned char { kHookEnter = 1, kHookStay = 2, kHookExit = 4, kHookCollision = 8 };
   /// The step, frame and late-frame hooks, as bits of frameHooksLeftDefault().
-  enum FrameHookBit : unsigned char { kBitFixed = 1, kBitUpdate = 2, kBitLate = 4 };
+  enum FrameHookBit : unsigned char { kBitFixed = 1, kBitUpdate = 2, kBitLate = 4, kBitStart = 8 };
   /// The behaviour showed it does not handle this kind of contact.
   bool ignoresContact(ContactHook hook) const { return (ignoredContacts_ & hook) != 0; }
 
@@ -105,8 +105,8 @@ class Behaviour : public Component {
   friend void noteDefaultHooks(T& behaviour);
   void ignoreContact(ContactHook hook);
   unsigned char ignoredContacts_ = 0;
-  /// Frame hooks its class is known to leave as the empty default: it is
-  /// never put on their lists (FrameHookBit).
+  /// Frame hooks (and start()) its class is known to leave as the empty
+  /// default: it is never put on their lists (FrameHookBit).
   unsigned char defaultFrameHooks_ = 0;
   /// Places in the engine's lists of behaviours called each step, frame and
   /// late frame; kNotListed once the hook showed it is the empty default.
@@ -146,6 +146,8 @@ using UpdateOf = decltype(&T::update);
 template <class T>
 using LateOf = decltype(&T::lateUpdate);
 template <class T>
+using StartOf = decltype(&T::start);
+template <class T>
 using EnterOf = decltype(&T::onTriggerEnter);
 template <class T>
 using StayOf = decltype(&T::onTriggerStay);
@@ -170,6 +172,7 @@ void noteDefaultHooks(T& behaviour) {
   if constexpr (kLeftDefault<FixedOf, T, Hook>) b.defaultFrameHooks_ |= Behaviour::kBitFixed;
   if constexpr (kLeftDefault<UpdateOf, T, Hook>) b.defaultFrameHooks_ |= Behaviour::kBitUpdate;
   if constexpr (kLeftDefault<LateOf, T, Hook>) b.defaultFrameHooks_ |= Behaviour::kBitLate;
+  if constexpr (kLeftDefault<StartOf, T, Hook>) b.defaultFrameHooks_ |= Behaviour::kBitStart;
   if constexpr (kLeftDefault<EnterOf, T, TriggerHook>) b.ignoredContacts_ |= Behaviour::kHookEnter;
   if constexpr (kLeftDefault<StayOf, T, TriggerHook>) b.ignoredContacts_ |= Behaviour::kHookStay;
   if constexpr (kLeftDefault<ExitOf, T, TriggerHook>) b.ignoredContacts_ |= Behaviour::kHookExit;

@@ -170,6 +170,16 @@ void Engine::wake(Behaviour& b) {
     b.awakened_ = true;
     b.awake();
     if (b.destroyed_) return;
+    // One with the empty start() and no frame hook (it only hears contacts,
+    // calls or sequences) has nothing a start would change: being started
+    // only lets the walks call its frame hooks, which it is not listed for.
+    constexpr unsigned kNothingToStart =
+        Behaviour::kBitStart | Behaviour::kBitFixed | Behaviour::kBitUpdate | Behaviour::kBitLate;
+    if ((b.defaultFrameHooks_ & kNothingToStart) == kNothingToStart) {
+      b.started_ = true;
+      refreshLive(b);
+      return;
+    }
     b.startIndex_ = static_cast<std::uint32_t>(pendingStart_.size());
     b.startQueued_ = true;
     pendingStart_.push_back(&b);

@@ -1,5 +1,5 @@
-// A behaviour is called for every frame hook its class declares, however
-// the class declares it (privately, protected, or in a class between it and
+// A behaviour is called for start() and every frame hook its class
+// declares, however the class declares it (privately, protected, or in a class between it and
 // Behaviour); one that hands on to the empty default is called once and
 // then no more, from its own engine's list whoever calls the default.
 #include <gtest/gtest.h>
@@ -19,6 +19,11 @@ class Private : public eng::Behaviour {
   void fixedUpdate() override { heard.push_back("private step"); }
   void update() override { heard.push_back("private frame"); }
   void lateUpdate() override { heard.push_back("private late"); }
+};
+
+// Declares only start(), privately.
+class PrivateStart : public eng::Behaviour {
+  void start() override { heard.push_back("private start"); }
 };
 
 class Protected : public eng::Behaviour {
@@ -71,7 +76,8 @@ TEST(DefaultHooks, EveryDeclaredHookIsCalledHoweverItIsDeclared) {
   engine.createObject("d").addComponent<Below>();
   engine.createObject("e").addComponent<HandsOn>();
   engine.createObject("f").addComponent<Plain>();
-  const Heard first{"private step", "private frame", "protected frame", "hands on", "private late", "between late"};
+  engine.createObject("g").addComponent<PrivateStart>();
+  const Heard first{"private start", "private step", "private frame", "protected frame", "hands on", "private late", "between late"};
   const Heard later{"private step", "private frame", "protected frame", "private late", "between late"};
   EXPECT_EQ(frame(runner), first);
   EXPECT_EQ(frame(runner), later);
