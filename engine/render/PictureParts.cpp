@@ -222,4 +222,39 @@ const PictureParts& partsOf(const Sprite& sprite, int cell) {
   return e.parts;
 }
 
+bool flatColourOf(const Sprite& sprite, const Rect& region, std::uint32_t& rgba) {
+  struct Entry {
+    std::weak_ptr<Texture> page;
+    Rect rect;
+    bool flat = false;
+    std::uint32_t rgba = 0;
+  };
+  static std::map<std::tuple<const Sprite*, float, float, float, float>, Entry> cache;
+  const auto key = std::make_tuple(&sprite, region.x, region.y, region.w, region.h);
+  auto it = cache.find(key);
+  if (it == cache.end() || it->second.page.lock() != sprite.page || !(it->second.rect == sprite.rect)) {
+    Entry e;
+    e.page = sprite.page;
+    e.rect = sprite.rect;
+    const int x0 = static_cast<int>(sprite.rect.x + region.x), y0 = static_cast<int>(sprite.rect.y + region.y);
+    const int w = static_cast<int>(region.w), h = static_cast<int>(region.h);
+    if (sprite.page && w > 0 && h > 0 && region.x >= 0 && region.y >= 0 && region.x + region.w <= sprite.rect.w &&
+        region.y + region.h <= sprite.rect.h) {
+      sprite.page->readPixels([&](const std::uint8_t* px, int pitch, int pageW, int pageH) {
+        if (x0 < 0 || y0 < 0 || x0 + w > pageW || y0 + h > pageH) return;
+        const std::uint8_t* first = px + y0 * pitch + x0 * 4;
+        bool same = first[3] == 255;
+        for (int y = y0; y < y0 + h && same; ++y)
+          for (int x = x0; x < x0 + w && same; ++x) same = std::memcmp(px + y * pitch + x * 4, first, 4) == 0;
+        e.flat = same;
+        e.rgba = static_cast<std::uint32_t>(first[0]) << 24 | static_cast<std::uint32_t>(first[1]) << 16 |
+                 static_cast<std::uint32_t>(first[2]) << 8 | first[3];
+      });
+    }
+    it = cache.insert_or_assign(key, e).first;
+  }
+  rgba = it->second.rgba;
+  return it->second.flat;
+}
+
 }  // namespace eng

@@ -64,6 +64,10 @@ PictureParts cutPicture(const std::uint8_t* rgba, int pitch, int width, int heig
 /// cut once and kept.
 const PictureParts& partsOf(const Sprite& sprite, int cell = 8);
 
+/// Whether every pixel of `region` (sprite pixels from its top-left) is
+/// one opaque colour, and which (0xRRGGBBAA); read once and kept.
+bool flatColourOf(const Sprite& sprite, const Rect& region, std::uint32_t& rgba);
+
 /// 0xRRGGBBAA of a colour, as the flat parts store it.
 std::uint32_t packRgba(Color c);
 

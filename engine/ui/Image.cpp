@@ -17,6 +17,32 @@ SpriteMesh& scratch() {
   mesh.clear();
   return mesh;
 }
+
+// A nine-slice sprite whose middle is one opaque colour has its middle
+// filled with that colour instead of sampled from the texture: a software
+// rasteriser fills an opaque plain colour many times faster than it reads
+// a texture, and untinted and opaque the pixels are the same (the texel as
+// it is). `mesh` is the sprite's nine quads; the middle one leaves it.
+void fillFlatMiddle(RenderBatch& batch, const Sprite& sprite, const Placement& placement, Color c, SpriteMesh& mesh) {
+  // Under a screen tint the texel and the plain colour would be rounded
+  // apart: such a middle is sampled as before.
+  if (c.r < 1 || c.g < 1 || c.b < 1 || c.a < 1 || !(batch.tint() == Color::white()) || mesh.vertices.size() != 36 ||
+      mesh.indices.size() != 54)
+    return;
+  const SpriteBorder& b = sprite.border;
+  const Rect middle{b.left, b.top, sprite.rect.w - b.left - b.right, sprite.rect.h - b.top - b.bottom};
+  std::uint32_t rgba = 0;
+  if (!flatColourOf(sprite, middle, rgba)) return;
+  static SpriteMesh fill;
+  fill.clear();
+  // The middle is the fifth quad: vertices 16 to 19, indices 24 to 29.
+  for (std::size_t k = 16; k < 20; ++k) fill.vertices.push_back(mesh.vertices[k]);
+  for (std::size_t k = 24; k < 30; ++k) fill.indices.push_back(mesh.indices[k] - 16);
+  mesh.indices.erase(mesh.indices.begin() + 24, mesh.indices.begin() + 30);
+  const Color colour{static_cast<float>(rgba >> 24) / 255.f, static_cast<float>(rgba >> 16 & 0xffu) / 255.f,
+                     static_cast<float>(rgba >> 8 & 0xffu) / 255.f, 1};
+  batch.add(nullptr, fill, colour, [&](Vec2 p) { return placement.toScreen(p); }, true);
+}
 }  // namespace
 
 void Image::setNativeSize() {
@@ -86,8 +112,12 @@ void Image::drawUi(RenderBatch& batch, const Placement& placement, float groupAl
       buildSimple(mesh, sprite, r);
       break;
     case Type::Sliced:
-      if (sprite) buildSliced(mesh, *sprite, r, borderScale);
-      else buildSimple(mesh, nullptr, r);
+      if (sprite) {
+        buildSliced(mesh, *sprite, r, borderScale);
+        fillFlatMiddle(batch, *sprite, placement, c, mesh);
+      } else {
+        buildSimple(mesh, nullptr, r);
+      }
       break;
     case Type::Filled:
       if (fillMethod == FillMethod::Horizontal) buildHorizontalFill(mesh, sprite, r, fillAmount, fillFromRight);

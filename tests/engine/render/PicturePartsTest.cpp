@@ -118,6 +118,18 @@ TEST(PictureParts, AWideWallReadsTheRowsThatRepeatFromTheBand) {
   EXPECT_EQ(ownRows, 18);
 }
 
+TEST(PictureParts, ARegionIsFlatOnlyWhenAllItsPixelsAreOneOpaqueColour) {
+  // The landscape's sky (rows 0 to 15) is one colour; its crest is half clear.
+  eng::Sprite picture = eng::Sprite::whole("landscape", eng::Texture::fromPixels(64, 48, landscape()), 1);
+  std::uint32_t rgba = 0;
+  EXPECT_TRUE(eng::flatColourOf(picture, {4, 2, 50, 12}, rgba));
+  EXPECT_EQ(rgba, kSky);
+  EXPECT_FALSE(eng::flatColourOf(picture, {4, 2, 50, 15}, rgba));  // reaches the clear rows
+  EXPECT_FALSE(eng::flatColourOf(picture, {0, 24, 64, 8}, rgba));  // the see-through crest
+  EXPECT_FALSE(eng::flatColourOf(picture, {0, 32, 8, 8}, rgba));   // striped ground
+  EXPECT_FALSE(eng::flatColourOf(picture, {60, 0, 8, 8}, rgba));   // past the picture's edge
+}
+
 // The picture over a 96x72 output at 1.5 pixels per picture pixel, as the
 // game draws its backgrounds.
 class PartsDrawing : public ::testing::Test {

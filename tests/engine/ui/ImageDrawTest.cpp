@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -32,12 +33,25 @@ class ImageDraw : public ::testing::Test {
   }
   ~ImageDraw() override { renderer.setDevice(nullptr); }
   void draw() { engine.render(); }
+  /// An 8x8 nine-slice sprite on the image: a 2-pixel frame (its colour
+  /// by position) round a middle of one colour, untinted.
+  void useFrame(std::uint32_t (*frameAt)(int x, int y), std::uint32_t middle) {
+    std::vector<std::uint32_t> px(64);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        px[static_cast<std::size_t>(y * 8 + x)] = (x < 2 || y < 2 || x >= 6 || y >= 6) ? frameAt(x, y) : middle;
+    frame = eng::Sprite::whole("frame", eng::Texture::fromPixels(8, 8, px));
+    frame.border = {2, 2, 2, 2};
+    image->sprite = &frame;
+    image->setColor(eng::Color::white());
+  }
   bool lit(int x, int y) const { return target.pixel(x, y) != kBlack; }
 
   eng::Engine engine;
   eng::OffscreenTarget target{200, 200};
   eng::Renderer& renderer = engine.system<eng::Renderer>();
   eng::Image* image = nullptr;
+  eng::Sprite frame;
 };
 
 TEST_F(ImageDraw, HorizontalFillCoversItsShareFromTheLeft) {
@@ -80,16 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Amounts, RadialFill,
                                            RadialCase{1, true, true, true, true}));
 
 TEST_F(ImageDraw, NineSliceKeepsTheCornersAndSimpleStretchesThem) {
-  // 8x8: a 2-pixel blue frame round a red centre.
-  std::vector<std::uint32_t> px(64);
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x)
-      px[static_cast<std::size_t>(y * 8 + x)] = (x < 2 || y < 2 || x >= 6 || y >= 6) ? 0x0000ffffu : 0xff0000ffu;
-  eng::Sprite frame = eng::Sprite::whole("frame", eng::Texture::fromPixels(8, 8, px));
-  frame.border = {2, 2, 2, 2};
-  image->sprite = &frame;
-  image->setColor(eng::Color::white());
-
+  // A 2-pixel blue frame round a red centre.
+  useFrame([](int, int) { return 0x0000ffffu; }, 0xff0000ffu);
   image->type = eng::Image::Type::Sliced;
   draw();
   EXPECT_EQ(target.pixel(51, 51), kBlue);
@@ -101,6 +107,50 @@ TEST_F(ImageDraw, NineSliceKeepsTheCornersAndSimpleStretchesThem) {
   draw();
   EXPECT_EQ(target.pixel(54, 54), kBlue);  // stretched 12.5 times: the frame is 25 pixels
   EXPECT_EQ(target.pixel(80, 80), kRed);
+}
+
+// A nine-slice sprite whose middle is one opaque colour: on a window's
+// device the middle is a plain opaque fill of that colour and the frame
+// stays textured; untinted, the pixels are the texture's.
+TEST_F(ImageDraw, APlainMiddleIsFilledWithItsColourAndTheFrameStaysTextured) {
+  useFrame([](int x, int y) { return (x + y) % 2 ? 0x0000ffffu : 0x2040a0ffu; }, 0xc01020ffu);
+  image->type = eng::Image::Type::Sliced;
+  draw();
+  EXPECT_EQ(target.pixel(100, 100), (Pixel{0xc0, 0x10, 0x20, 255}));
+  EXPECT_EQ(target.pixel(50, 50), (Pixel{0x20, 0x40, 0xa0, 255}));  // the frame's own texels
+  EXPECT_EQ(target.pixel(51, 50), kBlue);
+
+  struct Call {
+    bool textured, blends;
+    std::vector<eng::DrawnVertex> v;
+  };
+  std::vector<Call> calls;
+  eng::RenderDevice counting(nullptr);
+  counting.setGeometrySink([&](const eng::Texture* t, const std::vector<eng::DrawnVertex>& v, bool blends) {
+    calls.push_back({t != nullptr, blends, v});
+  });
+  renderer.setDevice(&counting);
+  renderer.setOutputSize({200, 200});
+  draw();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_FALSE(calls[0].textured);
+  EXPECT_FALSE(calls[0].blends);
+  ASSERT_EQ(calls[0].v.size(), 6u);  // one quad: the middle, 52..148 on either axis
+  for (const eng::DrawnVertex& v : calls[0].v) {
+    EXPECT_TRUE(v.x == 52 || v.x == 148) << v.x;
+    EXPECT_TRUE(v.y == 52 || v.y == 148) << v.y;
+    EXPECT_EQ((std::vector<int>{v.r, v.g, v.b, v.a}), (std::vector<int>{0xc0, 0x10, 0x20, 255}));
+  }
+  EXPECT_TRUE(calls[1].textured);
+  EXPECT_EQ(calls[1].v.size(), 8u * 6);  // the frame's eight quads
+
+  // Tinted, or with a middle of more than one colour, it is sampled as before.
+  calls.clear();
+  image->setColor({1, 1, 1, 0.5f});
+  draw();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].v.size(), 9u * 6);
+  renderer.setDevice(&target.device());
 }
 
 TEST_F(ImageDraw, GroupAlphaFadesAndHidingRemovesTheSubtree) {
