@@ -58,6 +58,29 @@ bool sameRow(const std::uint8_t* rgba, int pitch, int a, int b, int x0, int x1) 
          0;
 }
 
+// A see-through part shrinks to the pixels in it that show: its clear
+// margins, blended, would leave what is below as it is, and a blended
+// textured pixel is the dearest kind a software rasteriser fills.
+void trimSeeThrough(PictureParts& out, const std::uint8_t* rgba, int pitch) {
+  for (PicturePart& part : out.parts) {
+    if (part.kind != PicturePart::Kind::SeeThrough) continue;
+    const int x0 = static_cast<int>(part.rect.x), x1 = static_cast<int>(part.rect.x + part.rect.w);
+    const int y0 = static_cast<int>(part.rect.y), y1 = static_cast<int>(part.rect.y + part.rect.h);
+    int left = x1, right = x0, top = y1, bottom = y0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (rgba[y * pitch + x * 4 + 3] != 0) {
+          left = std::min(left, x);
+          right = std::max(right, x + 1);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y + 1);
+        }
+    if (left < right && top < bottom)
+      part.rect = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                   static_cast<float>(bottom - top)};
+  }
+}
+
 // A slice read from the repeating band saves reading `width * band length`
 // texels a frame; narrower parts are not worth the extra rectangles (each
 // costs a software rasteriser its own set-up).
@@ -187,6 +210,7 @@ PictureParts cutPicture(const std::uint8_t* rgba, int pitch, int width, int heig
     for (const Open& o : open) close(o, row);
     std::swap(open, next);
   }
+  trimSeeThrough(out, rgba, pitch);
   readFromBand(out, rgba, pitch, width, height);
   return out;
 }

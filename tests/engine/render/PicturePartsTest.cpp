@@ -75,6 +75,30 @@ std::vector<std::uint32_t> castleWall() {
   return px;
 }
 
+// 64x48, clear but for two columns 6 pixels wide (x 13 to 18 and 50 to
+// 55, the outer pixel of each side half see-through) from row 5 to 42.
+std::vector<std::uint32_t> columns() {
+  std::vector<std::uint32_t> px(64 * 48, 0);
+  for (int y = 5; y < 43; ++y)
+    for (int left : {13, 50})
+      for (int x = left; x < left + 6; ++x)
+        px[static_cast<std::size_t>(y * 64 + x)] = x == left || x == left + 5 ? 0x40302080u : 0x605040ffu + y * 0x100u;
+  return px;
+}
+
+TEST(PictureParts, ASeeThroughPartShrinksToThePixelsThatShow) {
+  const std::vector<std::uint8_t> px = bytes(columns());
+  const eng::PictureParts cut = eng::cutPicture(px.data(), 64 * 4, 64, 48, 16);
+  // The first column lies across two 16-pixel cells, both across three
+  // rows of cells: drawn, only the columns' own pixels are.
+  std::vector<eng::Rect> rects;
+  for (const eng::PicturePart& p : cut.parts) {
+    EXPECT_EQ(p.kind, Kind::SeeThrough);
+    rects.push_back(p.rect);
+  }
+  EXPECT_EQ(rects, (std::vector<eng::Rect>{{13, 5, 6, 38}, {50, 5, 6, 38}}));
+}
+
 TEST(PictureParts, TheLongestRunOfRepeatingRowsIsTheBand) {
   const std::vector<std::uint8_t> wall = bytes(castleWall());
   // Rows 0 to 39 repeat every 8 (so do 56 to 95, no longer a run): the
@@ -320,9 +344,13 @@ class PartsOnGpu : public ::testing::TestWithParam<MappingCase> {};
 // pixels, and the texture there is the whole quad's, not the cell edge's.
 TEST_P(PartsOnGpu, ThePartsShowExactlyThePixelsOfTheWholePicture) {
   const MappingCase c = GetParam();
-  const bool wall = std::string(c.picture) == "bricks", castle = std::string(c.picture) == "castle";
+  const std::string name = c.picture;
+  const bool wall = name == "bricks", castle = name == "castle";
   const int pw = castle ? 256 : wall ? 128 : 64, ph = castle ? 96 : 48;
-  const std::vector<std::uint32_t> picture = castle ? castleWall() : wall ? bricks(pw, ph) : landscape();
+  const std::vector<std::uint32_t> picture = castle           ? castleWall()
+                                             : wall           ? bricks(pw, ph)
+                                             : name == "columns" ? columns()
+                                                                 : landscape();
   eng::Engine engine;
   eng::RenderDevice device(nullptr);
   eng::Renderer& renderer = engine.system<eng::Renderer>();
@@ -375,6 +403,9 @@ INSTANTIATE_TEST_SUITE_P(Scales, PartsOnGpu,
                                            MappingCase{"landscape", 120, 82, 0.5f, 0, true, false, 16},
                                            MappingCase{"castle", 384, 144, 0, 0, false, false, 16},
                                            MappingCase{"castle", 300, 163, 0.37f, 0.19f, false, true, 16},
-                                           MappingCase{"castle", 480, 180, 0.61f, 0.45f, true, false, 16}));
+                                           MappingCase{"castle", 480, 180, 0.61f, 0.45f, true, false, 16},
+                                           MappingCase{"columns", 96, 72, 0, 0, false, false, 16},
+                                           MappingCase{"columns", 120, 82, 0.37f, 0.19f, true, false, 16},
+                                           MappingCase{"columns", 160, 90, 0.61f, 0.05f, false, true, 16}));
 
 }  // namespace
