@@ -10,7 +10,9 @@
 //                         template (a trigger box, a sprite and its
 //                         animation each): built, one frame, then unloaded by
 //                         loading another scene, as a level ends. One cold
-//                         run; the goal is 50,000 coins under 200 ms.
+//                         run; the goal is 50,000 coins under 200 ms (ten
+//                         runs at load average 12.8: 85 to 216 ms, median
+//                         131).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
