@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Time.h"
 #include "engine//core/Engine.h"
@@ -79,12 +80,12 @@ void ReceiveReward::OnSlotEnter(eng::GameObject& slot) {
   auto* icon = iconRewardX2 ? iconRewardX2->getComponent<eng::Image>() : nullptr;
   if (coinSlot) {
     rewardCoin = amountOf(slot);
-    if (label) label->text = "+" + std::to_string(rewardCoin * RewardX);
+    if (label) label->text = std::string("+").append(std::to_string(rewardCoin * RewardX));
     if (icon) icon->sprite = imgCoin;
   } else {
     rewardCoin = 0;
     rewardItem = amountOf(slot);
-    if (label) label->text = "+" + std::to_string(rewardItem * RewardX);
+    if (label) label->text = std::string("+").append(std::to_string(rewardItem * RewardX));
     if (icon) icon->sprite = imgItem;
     Prefs::SetInt(kItemKey, rewardItem);
   }

@@ -45,7 +45,7 @@ GameObject& BuildRewardPopup(UiKit& kit, GameObject& root) {
     active.setActive(false);
     GameObject& icon = kit.box("Icon", slot, {0.5f, 0.5f}, {0, 14}, {56, 56});
     kit.image(icon, s.item ? "ui/hud_bullet" : "ui/hud_coin").raycastTarget = false;
-    kit.labelBox("Amount", slot, {0, -38}, {kSlot, 40}, (s.item ? "x" : "") + std::to_string(s.amount), 32,
+    kit.labelBox("Amount", slot, {0, -38}, {kSlot, 40}, std::string(s.item ? "x" : "").append(std::to_string(s.amount)), 32,
                  UiKit::kGold);
     slot.addComponent<ActiveItemReceiveReward>().Active = active;
   }

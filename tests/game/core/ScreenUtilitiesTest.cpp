@@ -186,7 +186,9 @@ TEST(SceneFaded, WithABackdropThePictureFadesIntoItFirstThenItLiftsOffTheScene) 
     EXPECT_LE(picture, lastPicture);
     EXPECT_LE(back, lastBackdrop);
     // The picture is never seen over the scene: over the backdrop only.
-    if (picture > 0) EXPECT_EQ(back, 1) << "frame " << frame;
+    if (picture > 0) {
+      EXPECT_EQ(back, 1) << "frame " << frame;
+    }
     pictureGone |= picture == 0;
     backdropLifting |= back < 1 && back > 0;
     lastPicture = picture;

@@ -156,7 +156,9 @@ TEST_F(Dialogs, FourStarsCloseAndFiveOpenTheStorePage) {
     EXPECT_EQ(lit, stars);
     rate->Submit();
     EXPECT_EQ(opened.size(), stars == 5 ? 1u : 0u);
-    if (stars == 5) EXPECT_EQ(opened[0], "https://store.example/app/" + StaticStrings::packageId);
+    if (stars == 5) {
+      EXPECT_EQ(opened[0], "https://store.example/app/" + StaticStrings::packageId);
+    }
     frames(30);
     EXPECT_EQ(engine->find("RateUI"), nullptr);  // shrunk away and removed
   }

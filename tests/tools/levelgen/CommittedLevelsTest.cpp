@@ -104,7 +104,9 @@ TEST_P(CommittedLevel, StartsOnGroundAndEndsAtAFlagOrAClosedBossHall) {
   })) << "no ground just below the player start";
   for (const LevelObject& o : objects("checkpoint")) EXPECT_GT(o.rect.x, p.x);
   // A castle ends at its boss: beating it is the way out.
-  if (!bosses().empty()) EXPECT_TRUE(objects("finish").empty()) << "a castle with a flag beyond its boss";
+  if (!bosses().empty()) {
+    EXPECT_TRUE(objects("finish").empty()) << "a castle with a flag beyond its boss";
+  }
   if (!objects("finish").empty()) {
     EXPECT_EQ(objects("finish").size(), 1u);
     return;
