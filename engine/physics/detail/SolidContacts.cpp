@@ -7,6 +7,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/detail/ColliderState.h"
+#include "engine/physics/detail/JointContacts.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/TriggerTracker.h"
 
@@ -34,6 +35,10 @@ std::vector<SolidBegin> SolidContacts::takeBegins() {
   std::vector<SolidBegin> out;
   out.swap(begins_);
   return out;
+}
+
+void SolidContacts::PreSolve(b2Contact* contact, const b2Manifold*) {
+  if (IsSidePushAtJoint(*contact)) contact->SetEnabled(false);
 }
 
 bool SolidContacts::ShouldCollide(b2Fixture* a, b2Fixture* b) {

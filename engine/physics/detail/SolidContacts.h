@@ -48,6 +48,8 @@ class SolidContacts : public b2ContactListener, public b2ContactFilter {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  /// Switches off the sideways push a body meets at a joint between boxes.
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
  private:
   PhysicsWorld& world_;
