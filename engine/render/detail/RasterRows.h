@@ -1,0 +1,177 @@
+#pragma once
+// The row loops of the software rasteriser: one run of pixels in a row of
+// the target, filled, copied or blended from a run of source texels. Pixels
+// and texels are 0xAARRGGBB; every pixel written gets 0xFF in its top byte.
+//
+// Each loop has an SSE2 form (four pixels at a time, 16-bit lanes) and a
+// plain form for other processors; both give the same bytes, because both
+// work the same integer formulas:
+//   modulate: (t*c + 127) / 255 per channel, alpha included;
+//   blend:    (s*a + d*(255-a) + 127) / 255 per colour channel.
+// Every sum stays at or below 255*255 + 127, where x / 255 is exactly
+// (x + 1 + (x >> 8)) >> 8 and fits in 16 bits.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng::raster {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+/// x / 255 for 0 <= x <= 255*255 + 127.
+constexpr std::uint32_t div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+/// Texel `t` times colour `c`, channel by channel, rounded.
+constexpr std::uint32_t modulate(std::uint32_t t, std::uint32_t c) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t tc = (t >> shift & 0xFF) * (c >> shift & 0xFF) + 127;
+    out |= div255(tc) << shift;
+  }
+  return out;
+}
+
+/// `s` (its alpha strictly between 0 and 255) over `d`. Red and blue share
+/// one multiplication, green the other: each 16-bit field stays below 2^16.
+constexpr std::uint32_t blendPartial(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24, na = 255 - a;
+  const std::uint32_t rb = (s & 0xFF00FF) * a + (d & 0xFF00FF) * na + 0x7F007F;
+  const std::uint32_t g = (s >> 8 & 0xFF) * a + (d >> 8 & 0xFF) * na + 0x7F;
+  const std::uint32_t rbq = ((rb + 0x10001 + (rb >> 8 & 0xFF00FF)) >> 8) & 0xFF00FF;
+  return kOpaque | rbq | div255(g) << 8;
+}
+
+/// `s` over `d` by its own alpha.
+constexpr std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s | kOpaque;
+  return blendPartial(s, d);
+}
+
+#if defined(__SSE2__)
+namespace sse {
+inline __m128i div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+/// Alpha of each of two pixels held in 16-bit lanes, spread over its four lanes.
+inline __m128i spreadAlpha(__m128i px16) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+/// Two pixels in 16-bit lanes, times the colour in 16-bit lanes, rounded.
+inline __m128i modulate16(__m128i t16, __m128i c16) {
+  return div255(_mm_add_epi16(_mm_mullo_epi16(t16, c16), _mm_set1_epi16(127)));
+}
+/// Two source pixels over two target pixels, all in 16-bit lanes.
+inline __m128i blend16(__m128i s16, __m128i d16) {
+  const __m128i a = spreadAlpha(s16);
+  const __m128i na = _mm_sub_epi16(_mm_set1_epi16(255), a);
+  const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, na)),
+                                    _mm_set1_epi16(127));
+  return div255(sum);
+}
+inline __m128i load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+/// Four source pixels over four target pixels (any alphas).
+inline __m128i blend4(__m128i s, __m128i d) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lo = blend16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+  const __m128i hi = blend16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+  return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(kOpaque)));
+}
+inline __m128i modulate4(__m128i t, __m128i c16) {
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_packus_epi16(modulate16(_mm_unpacklo_epi8(t, zero), c16), modulate16(_mm_unpackhi_epi8(t, zero), c16));
+}
+inline __m128i colour16(std::uint32_t c) {
+  return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), _mm_setzero_si128());
+}
+/// Blends four source pixels over `dst`: nothing when all are clear, a copy when all are opaque.
+inline void blendStore4(std::uint32_t* dst, __m128i s) {
+  const __m128i alpha = _mm_srli_epi32(s, 24);
+  const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
+  if (clear == 0xFFFF) return;
+  const int solid = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)));
+  if (solid == 0xFFFF) {
+    store(dst, s);
+    return;
+  }
+  store(dst, blend4(s, load(dst)));
+}
+}  // namespace sse
+#endif
+
+/// `n` pixels of one colour (its top byte already 0xFF).
+inline void fillRow(std::uint32_t* dst, int n, std::uint32_t px) { std::fill_n(dst, n, px); }
+
+/// `n` pixels of the colour `rgb` blended over the row at opacity `a` (0 < a < 255).
+inline void blendFillRow(std::uint32_t* dst, int n, std::uint32_t rgb, std::uint32_t a) {
+  const std::uint32_t s = (rgb & 0xFFFFFF) | a << 24;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i s16 = sse::colour16(s);
+  const __m128i a16 = sse::spreadAlpha(s16);
+  const __m128i sa = _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_set1_epi16(127));
+  const __m128i na = _mm_sub_epi16(_mm_set1_epi16(255), a16);
+  const __m128i top = _mm_set1_epi32(static_cast<int>(kOpaque));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i d = sse::load(dst + i);
+    const __m128i lo = sse::div255(_mm_add_epi16(sa, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), na)));
+    const __m128i hi = sse::div255(_mm_add_epi16(sa, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), na)));
+    sse::store(dst + i, _mm_or_si128(_mm_packus_epi16(lo, hi), top));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = blendPartial(s, dst[i]);
+}
+
+/// Texels copied (their alpha dropped).
+inline void copyRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i top = _mm_set1_epi32(static_cast<int>(kOpaque));
+  for (; i + 4 <= n; i += 4) sse::store(dst + i, _mm_or_si128(sse::load(src + i), top));
+#endif
+  for (; i < n; ++i) dst[i] = src[i] | kOpaque;
+}
+
+/// Texels times the colour `c`, copied (alpha dropped). `dst` may be `src`.
+inline void copyTintRow(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t c) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i c16 = sse::colour16(c);
+  const __m128i top = _mm_set1_epi32(static_cast<int>(kOpaque));
+  for (; i + 4 <= n; i += 4) sse::store(dst + i, _mm_or_si128(sse::modulate4(sse::load(src + i), c16), top));
+#endif
+  for (; i < n; ++i) dst[i] = modulate(src[i], c) | kOpaque;
+}
+
+/// Texels blended over the row by their alpha.
+inline void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) sse::blendStore4(dst + i, sse::load(src + i));
+#endif
+  for (; i < n; ++i) dst[i] = blendPixel(src[i], dst[i]);
+}
+
+/// Texels times the colour `c`, blended over the row by the alpha that gives.
+inline void blendTintRow(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t c) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i c16 = sse::colour16(c);
+  for (; i + 4 <= n; i += 4) sse::blendStore4(dst + i, sse::modulate4(sse::load(src + i), c16));
+#endif
+  for (; i < n; ++i) dst[i] = blendPixel(modulate(src[i], c), dst[i]);
+}
+
+/// The texels of one texel row at the given columns.
+inline void gatherRow(std::uint32_t* out, const std::uint32_t* texelRow, const int* columns, int n) {
+  for (int i = 0; i < n; ++i) out[i] = texelRow[columns[i]];
+}
+
+}  // namespace eng::raster
