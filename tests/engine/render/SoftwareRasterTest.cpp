@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -202,6 +203,8 @@ struct QuadCase {
   bool indexed;
 };
 
+void PrintTo(const QuadCase& c, std::ostream* os) { *os << c.name; }
+
 class UprightQuads : public ::testing::TestWithParam<QuadCase> {};
 
 TEST_P(UprightQuads, MatchTheReference) {
@@ -212,6 +215,7 @@ TEST_P(UprightQuads, MatchTheReference) {
     Frame got(61, 47), want(61, 47);
     got.fillRandom(rng);
     want.px = got.px;
+    const Frame alone = got;
     Clip clip{0, 0, got.w, got.h};
     eng::SoftwareRaster raster;
     raster.setTarget(got.target());
@@ -251,6 +255,18 @@ TEST_P(UprightQuads, MatchTheReference) {
                 static_cast<int>(indices.size()), q.blend);
     referenceDraw(want, clip, &picture, v, indices, q.blend);
     expectSame(got, want, q.name);
+    // The same triangles one call each: the triangle path.
+    got.px = alone.px;
+    raster.setTarget(got.target());
+    if (q.clipped) raster.setClip(clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0);
+    const std::size_t count = q.indexed ? indices.size() : v.size();
+    for (std::size_t k = 0; k < count; k += 3) {
+      if (q.indexed)
+        raster.draw(&picture, v.data(), static_cast<int>(v.size()), indices.data() + k, 3, q.blend);
+      else
+        raster.draw(&picture, v.data() + k, 3, nullptr, 0, q.blend);
+    }
+    expectSame(got, want, q.name);
   }
 }
 
@@ -279,6 +295,8 @@ struct TriangleCase {
   bool blend;
   bool clipped;
 };
+
+void PrintTo(const TriangleCase& c, std::ostream* os) { *os << c.name; }
 
 class Triangles : public ::testing::TestWithParam<TriangleCase> {};
 
@@ -371,8 +389,9 @@ TEST(Raster, RotatedQuadsAndAFanMatchTheReference) {
 // (rectangles), one triangle per call (the triangle path) and a fan: every
 // pixel under them is blended exactly once, none twice, none missed.
 TEST(Raster, SharedEdgesAreBlendedOnce) {
-  const float xs[] = {2.3f, 9.75f, 17.5f, 22.125f, 30.6f, 38.0f};
-  const float ys[] = {1.5f, 8.2f, 13.875f, 21.0f, 27.4f};
+  // The outer edges pass through pixel centres: the left and top ones draw them, the others do not.
+  const float xs[] = {2.5f, 9.75f, 17.5f, 22.125f, 30.6f, 37.5f};
+  const float ys[] = {1.5f, 8.2f, 13.875f, 21.0f, 27.5f};
   const std::uint32_t background = 0xFF000000u, once = 0xFF808080u;  // white at 128/255 over black
   for (int way = 0; way < 3; ++way) {
     Frame f(40, 30);
@@ -401,7 +420,7 @@ TEST(Raster, SharedEdgesAreBlendedOnce) {
     }
     for (int y = 0; y < f.h; ++y)
       for (int x = 0; x < f.w; ++x) {
-        const bool inside = x + 0.5 >= 2.3 && x + 0.5 < 38.0 && y + 0.5 >= 1.5 && y + 0.5 < 27.4;
+        const bool inside = x >= 2 && x < 37 && y >= 1 && y < 27;
         ASSERT_EQ(f.at(x, y), inside ? once : background) << "way " << way << " at (" << x << ", " << y << ")";
       }
   }
