@@ -1,7 +1,5 @@
 #include "engine/render/RenderBatch.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -167,8 +165,9 @@ void RenderBatch::use(Texture* texture, bool opaque) {
 
 void RenderBatch::flush() {
   if (!indices_.empty()) {
-    SDL_Texture* tex = texture_ && device_.sdl() ? texture_->deviceTexture(device_) : nullptr;
-    if (!device_.sdl()) {
+    static_assert(sizeof(Vertex) == sizeof(DrawnVertex) && offsetof(Vertex, color) == offsetof(DrawnVertex, r) &&
+                  offsetof(Vertex, u) == offsetof(DrawnVertex, u));
+    if (!device_.draws()) {
       ++drawCalls_;
       triangles_ += static_cast<int>(indices_.size() / 3);
       if (const auto& sink = device_.geometrySink()) {
@@ -180,14 +179,9 @@ void RenderBatch::flush() {
         }
         sink(texture_, drawn, !opaque_);
       }
-    } else if (!texture_ || tex) {
-      static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
-                    offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
-      const SDL_BlendMode blend = opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-      if (tex) SDL_SetTextureBlendMode(tex, blend);
-      else SDL_SetRenderDrawBlendMode(device_.sdl(), blend);
-      SDL_RenderGeometry(device_.sdl(), tex, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                         static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    } else if (device_.drawTriangles(texture_, reinterpret_cast<const DrawnVertex*>(vertices_.data()),
+                                     static_cast<int>(vertices_.size()), indices_.data(),
+                                     static_cast<int>(indices_.size()), !opaque_)) {
       ++drawCalls_;
       triangles_ += static_cast<int>(indices_.size() / 3);
     }

@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -113,14 +111,9 @@ void Renderer::render() {
   tintsAfter_.assign(overlays_.size() + 1, ScreenTint{});
   for (std::size_t i = overlays_.size(); i-- > 0;) tintsAfter_[i] = overlays_[i]->screenTint().then(tintsAfter_[i + 1]);
 
-  SDL_Renderer* sdl = device_->sdl();
   const Camera* cam = mainCamera();
   const Color bg = tintsAfter_[0].apply(cam ? cam->backgroundColor : Color::black());
-  if (sdl) {
-    SDL_SetRenderDrawColor(sdl, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderClear(sdl);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-  }
+  device_->clear(byte(bg.r), byte(bg.g), byte(bg.b));
   batch_->resetCounters();
   const Rect whole{0, 0, outputSize_.x, outputSize_.y};
   batch_->setFillClip(whole);
@@ -139,11 +132,9 @@ void Renderer::render() {
     // rectangle; the bars beside it keep the background colour.
     const Rect port = view.viewport();
     const bool clipped = port.x > 0.5f || port.y > 0.5f;
-    if (sdl && clipped) {
-      const SDL_Rect clip{static_cast<int>(std::lround(port.x)), static_cast<int>(std::lround(port.y)),
-                          static_cast<int>(std::lround(port.w)), static_cast<int>(std::lround(port.h))};
-      SDL_RenderSetClipRect(sdl, &clip);
-    }
+    if (clipped)
+      device_->clip(static_cast<int>(std::lround(port.x)), static_cast<int>(std::lround(port.y)),
+                    static_cast<int>(std::lround(port.w)), static_cast<int>(std::lround(port.h)));
     const Rect fill = clipped ? Rect{std::round(port.x), std::round(port.y), std::round(port.w), std::round(port.h)}
                               : whole;
     batch_->setFillClip(fill);
@@ -165,7 +156,7 @@ void Renderer::render() {
       }
     batch_->flush();
     batch_->setHidden(nullptr, 0);
-    if (sdl && clipped) SDL_RenderSetClipRect(sdl, nullptr);
+    if (clipped) device_->unclip();
     batch_->setFillClip(whole);
   }
 

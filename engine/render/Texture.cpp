@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace eng {
+
+Texture::Texture() = default;
 
 std::shared_ptr<Texture> Texture::fromFile(std::string path, int width, int height) {
   std::shared_ptr<Texture> t(new Texture());
@@ -60,6 +65,7 @@ void Texture::releaseDeviceCopy() {
   // A dead token means the device freed its textures already.
   if (device_ && !deviceToken_.expired()) SDL_DestroyTexture(device_);
   device_ = nullptr;
+  raster_.reset();
   owner_ = nullptr;
 }
 
@@ -159,17 +165,61 @@ SDL_Texture* Texture::deviceTexture(const RenderDevice& device) {
     loadFailed_ = true;
     return nullptr;
   }
+  SDL_SetTextureScaleMode(device_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
+  madeDeviceCopy(device);
+  return device_;
+}
+
+void Texture::madeDeviceCopy(const RenderDevice& device) {
   // Pixels that can be had again are not kept in memory once the device
   // has them; should the device change, they are read or made again.
   if (!path_.empty() || remake_) {
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
   }
-  SDL_SetTextureScaleMode(device_, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
   owner_ = &device;
   deviceToken_ = device.token();
-  return device_;
+}
+
+const RasterPicture* Texture::rasterPicture(const RenderDevice& device) {
+  if (raster_ && owner_ == &device && !deviceToken_.expired()) return raster_.get();
+  releaseDeviceCopy();
+  auto picture = std::make_unique<RasterPicture>();
+  if (!surface_ && !path_.empty() && !loadFailed_) {
+    // A file's rows go into the texels a band at a time, as to a GPU.
+    std::string error;
+    bool opaque = true;
+    const bool read = ReadPngBands(
+        path_,
+        [&](int w, int h) {
+          width_ = picture->width = w;
+          height_ = picture->height = h;
+          picture->texels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+          return true;
+        },
+        [&](int y, int rows, const std::uint8_t* rgba, int pitch) {
+          const RasterPicture band = makeRasterPicture(rgba, width_, rows, pitch);
+          opaque = opaque && band.opaque;
+          std::copy(band.texels.begin(), band.texels.end(),
+                    picture->texels.begin() + static_cast<std::ptrdiff_t>(y) * width_);
+        },
+        error);
+    if (!read) {
+      logError("cannot load texture ", path_, ": ", error);
+      loadFailed_ = true;
+      return nullptr;
+    }
+    picture->opaque = opaque;
+  } else {
+    const bool held = readPixels([&](const std::uint8_t* rgba, int pitch, int w, int h) {
+      *picture = makeRasterPicture(rgba, w, h, pitch);
+    });
+    if (!held) return nullptr;
+  }
+  raster_ = std::move(picture);
+  madeDeviceCopy(device);
+  return raster_.get();
 }
 
 }  // namespace eng

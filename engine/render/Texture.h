@@ -20,6 +20,7 @@ struct SDL_Texture;
 namespace eng {
 
 class RenderDevice;
+struct RasterPicture;
 
 class Texture {
  public:
@@ -52,16 +53,21 @@ class Texture {
   bool readPixels(const PixelReader& use) const;
   /// The device copy, made on first call; nullptr if the pixels cannot be had.
   SDL_Texture* deviceTexture(const RenderDevice& device);
+  /// The same for a device that draws with our own rasteriser: the texels
+  /// in the layout it samples.
+  const RasterPicture* rasterPicture(const RenderDevice& device);
   /// Lets the device copy go; the next draw uploads the pixels anew (read
   /// from the file or made again; pixels that cannot be had again were
   /// never let go). For a picture shown now and then (a loading screen),
   /// whose copy would otherwise stay in memory while it is not shown.
   void dropDeviceCopy() { releaseDeviceCopy(); }
   /// A device holds a copy now.
-  bool hasDeviceCopy() const { return device_ != nullptr && !deviceToken_.expired(); }
+  bool hasDeviceCopy() const { return (device_ != nullptr || raster_ != nullptr) && !deviceToken_.expired(); }
 
  private:
-  Texture() = default;
+  Texture();
+  /// After a device copy was made: pixels that can be had again are let go.
+  void madeDeviceCopy(const RenderDevice& device);
   bool loadPixels() const;
   void releaseDeviceCopy();
 
@@ -71,6 +77,7 @@ class Texture {
   mutable int width_ = 0, height_ = 0;
   mutable bool loadFailed_ = false;
   SDL_Texture* device_ = nullptr;
+  std::unique_ptr<RasterPicture> raster_;
   std::weak_ptr<char> deviceToken_;
   const RenderDevice* owner_ = nullptr;
 };
