@@ -12,6 +12,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/platform/RasterThreads.h"
 #include "engine/platform/SafeArea.h"
+#include "engine/platform/SoftwareWindow.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderDevice.h"
@@ -25,6 +26,7 @@ Platform::~Platform() {
   input_.reset();  // closes the gamepads while SDL still runs
   if (auto* r = engine_.findSystem<Renderer>()) r->setDevice(nullptr);
   offscreen_.reset();
+  software_.reset();
   device_.reset();  // textures must see the device die before it is freed
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) {
@@ -64,10 +66,22 @@ bool Platform::openWindow() {
     logError("cannot create a renderer: ", SDL_GetError());
     return false;
   }
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) log("renderer: ", info.name);
-  device_ = std::make_unique<RenderDevice>(renderer_);
-  engine_.system<Renderer>().setDevice(device_.get());
+  const bool own = options_.drawing == PlatformOptions::Drawing::Software ||
+                   (options_.drawing == PlatformOptions::Drawing::Auto && drawsOnCpu(renderer_));
+  if (own) {
+    // No GPU to draw with: our rasteriser costs the CPU a fraction of what
+    // a software OpenGL does. The window cannot have both.
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    software_ = std::make_unique<SoftwareWindow>(window_);
+    if (!software_->ok()) return false;
+    log("renderer: own (software rasteriser)");
+  } else {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) log("renderer: ", info.name);
+    device_ = std::make_unique<RenderDevice>(renderer_);
+  }
+  engine_.system<Renderer>().setDevice(windowDevice());
   publishScreen();
   // Links open in the desktop's browser only while there is a window.
   setUrlOpener([](const std::string& url) {
@@ -129,11 +143,14 @@ Vec2 Platform::windowSize() const {
 
 Rect Platform::safeArea() const { return safeAreaFromEnvironment(screenSize()); }
 
+RenderDevice* Platform::windowDevice() const { return software_ ? &software_->device() : device_.get(); }
+
 void Platform::publishScreen() {
   Renderer& r = engine_.system<Renderer>();
-  if (device_) {
+  if (RenderDevice* device = windowDevice()) {
     int w = 0, h = 0;
-    device_->outputSize(w, h);
+    if (software_) software_->beginFrame();
+    device->outputSize(w, h);
     if (w > 0 && h > 0) r.setOutputSize({static_cast<float>(w), static_cast<float>(h)});
   } else {
     r.setOutputSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
@@ -229,12 +246,19 @@ int Platform::runOffscreen() {
 }
 
 bool Platform::saveWindowPicture() {
-  int w = 0, h = 0;
-  device_->outputSize(w, h);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s = nullptr;
+  bool read = false;
+  if (software_) {
+    s = software_->copyFrame();
+    read = s != nullptr;
+  } else {
+    int w = 0, h = 0;
+    device_->outputSize(w, h);
+    s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    read = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  }
   std::string error;
-  bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-            SavePng(s, options_.screenshotPath, error);
+  bool ok = read && SavePng(s, options_.screenshotPath, error);
   if (!ok) logError("cannot save the window's picture to ", options_.screenshotPath, ": ", error.empty() ? SDL_GetError() : error.c_str());
   if (s) SDL_FreeSurface(s);
   return ok;
@@ -280,10 +304,12 @@ int Platform::runWindowed() {
     engine_.frame(static_cast<float>(static_cast<double>(now - last) / freq));
     last = now;
     applyKeepAwake();
+    if (software_) software_->beginFrame();
     engine_.render();
     ++frames;
     if (!options_.screenshotPath.empty() && frames == options_.frames && !saveWindowPicture()) return 1;
-    SDL_RenderPresent(renderer_);
+    if (software_) software_->present();
+    else SDL_RenderPresent(renderer_);
     // Hold the frame rate to the target: without vsync, while minimised,
     // on a display faster than 60 Hz and on a renderer that ignored vsync.
     // With vsync at the target rate the present has already waited.

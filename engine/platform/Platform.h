@@ -1,7 +1,9 @@
 #pragma once
 // Platform: the window, the main loop and the OS events.
 //
-// Windowed, it opens a resizable window with vsync, and each frame polls
+// Windowed, it opens a resizable window with vsync (drawn by the SDL
+// renderer on a GPU, by our own rasteriser where OpenGL itself draws on the
+// CPU: SoftwareWindow; `--draw` chooses), and each frame polls
 // the events (handing every one to the registered handlers, after
 // Input::beginFrame), runs Engine::frame with the real time measured by
 // SDL's performance counter, draws and presents. F11 and Alt+Enter toggle
@@ -32,6 +34,7 @@ class Engine;
 class OffscreenTarget;
 class RenderDevice;
 class SdlInput;
+class SoftwareWindow;
 
 class Platform {
  public:
@@ -84,6 +87,8 @@ class Platform {
   /// GL attributes and the software rasteriser's thread count, before the driver loads.
   void prepareDriver();
   bool openWindow();
+  /// The window's device: ours or the SDL renderer's.
+  RenderDevice* windowDevice() const;
   bool openOffscreen();
   void handle(const SDL_Event& e);
   void pollEvents();
@@ -103,6 +108,7 @@ class Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<SoftwareWindow> software_;
   std::unique_ptr<OffscreenTarget> offscreen_;
   std::unique_ptr<SdlInput> input_;
   bool sdlStarted_ = false;

@@ -17,7 +17,13 @@ PlatformOptions PlatformOptions::fromArgs(int argc, const char* const* argv) {
     else if (a == "--window") o.window = true;
     else if (a == "--no-vsync") o.vsync = false;
     else if (a == "--screenshot" && hasValue) o.screenshotPath = argv[++i];
-    else if (a == "--frames" && hasValue) o.frames = std::strtol(argv[++i], nullptr, 10);
+    else if (a == "--draw" && hasValue) {
+      const std::string_view v = argv[++i];
+      if (v == "auto") o.drawing = Drawing::Auto;
+      else if (v == "gpu") o.drawing = Drawing::Gpu;
+      else if (v == "software") o.drawing = Drawing::Software;
+      else logWarning("ignoring --draw ", v, " (expected auto, gpu or software)");
+    } else if (a == "--frames" && hasValue) o.frames = std::strtol(argv[++i], nullptr, 10);
     else if (a == "--size" && hasValue) {
       const std::string v = argv[++i];
       const auto x = v.find('x');

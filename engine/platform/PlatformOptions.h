@@ -8,6 +8,9 @@
 //   --window                  with --screenshot: draw in the real window
 //                             and read the last frame back from it
 //   --fullscreen, --no-vsync, --size WxH
+//   --draw auto|gpu|software  what the window draws with: the SDL renderer
+//                             (gpu), our own rasteriser (software), or
+//                             ours only where OpenGL draws on the CPU (auto)
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 namespace eng {
 
 struct PlatformOptions {
+  enum class Drawing { Auto, Gpu, Software };
   bool headless = false;
   std::string screenshotPath;  ///< set: offscreen run that saves the last frame
   long frames = -1;            ///< frames to run; -1 = until the game quits
@@ -28,6 +32,7 @@ struct PlatformOptions {
   /// Threads a software OpenGL driver may draw with; 0: by the largest
   /// display (engine/platform/RasterThreads.h). LP_NUM_THREADS wins.
   int rasterThreads = 0;
+  Drawing drawing = Drawing::Auto;
   std::string title = "Wobbleton Adventure";
   std::vector<std::string> rest;  ///< arguments not recognised here, in order
 

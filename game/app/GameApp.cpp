@@ -111,6 +111,9 @@ int RunGame(const std::vector<std::string>& args, const char*) {
     // offscreen for a screenshot; the cap only stops a run that can never
     // end (the level's whole timer, twice).
     if (o.autoplay && o.frames < 0 && (po.headless || po.offscreen())) po.frames = 60 * 400;
+    po.drawing = o.drawing == Options::Drawing::Gpu        ? eng::PlatformOptions::Drawing::Gpu
+                 : o.drawing == Options::Drawing::Software ? eng::PlatformOptions::Drawing::Software
+                                                           : eng::PlatformOptions::Drawing::Auto;
     if (o.width > 0) {
       po.width = o.width;
       po.height = o.height;

@@ -28,6 +28,8 @@ const char* usageText() {
          "  --trace FILE       one JSON line per physics step\n"
          "  --seed N           random seed\n"
          "  --size WxH         window or screenshot size in pixels (default 1216x704)\n"
+         "  --draw auto|gpu|software  what the window draws with (auto: our own rasteriser\n"
+         "                     where OpenGL only draws on the CPU, else the GPU)\n"
          "  --log FILE         also append the diagnostic log to FILE\n"
          "  --remote-config URL  remote-configuration address (\"\" = none)\n"
          "  --analytics FILE   write analytics events as JSON lines to FILE\n"
@@ -84,6 +86,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
          }
          o.safeArea = v;
          return commas == 3;
+       }},
+      {"--draw",
+       [&](const std::string& v) {
+         if (v == "auto") o.drawing = Options::Drawing::Auto;
+         else if (v == "gpu") o.drawing = Options::Drawing::Gpu;
+         else if (v == "software") o.drawing = Options::Drawing::Software;
+         else return false;
+         return true;
        }},
       {"--size",
        [&](const std::string& v) {

@@ -13,6 +13,8 @@
 //   --seed N           seed of the random numbers
 //   --log FILE         also append the diagnostic log to this file
 //   --size WxH         window or screenshot size in pixels
+//   --draw auto|gpu|software  what the window draws with (auto: our own
+//                      rasteriser where OpenGL draws on the CPU, else the GPU)
 //   --remote-config URL  the remote-configuration service's address
 //   --analytics FILE   write the analytics events as JSON lines to FILE
 //   --analytics-url URL  send the analytics events to this address
@@ -39,6 +41,8 @@ struct Options {
   std::string logFile;
   std::uint64_t seed = 20261223;
   int width = 0, height = 0;  ///< 0: the platform's default size
+  enum class Drawing { Auto, Gpu, Software };
+  Drawing drawing = Drawing::Auto;
   bool help = false;
   std::string remoteConfigUrl;  ///< "" = not given
   bool remoteConfigGiven = false;
