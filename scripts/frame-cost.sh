@@ -7,10 +7,14 @@
 # counter preloaded into it (tools/framecost/frame_counter.c). The first
 # frames (start-up, first uploads) are left out.
 #
-#   scripts/frame-cost.sh [-b GAME_BINARY] [-f FRAMES] [-w WARMUP] [-j JOBS] [-p N:DIR] [LEVEL|menu|all ...]
+#   scripts/frame-cost.sh [-b GAME_BINARY] [-f FRAMES] [-w WARMUP] [-j JOBS] [-p N:DIR] [-d auto|gpu|software]
+#                         [LEVEL|menu|all ...]
 #
 # -p N:DIR also saves what the window shows at present N as DIR/LEVEL.png
 # (to compare the drawing of two builds pixel for pixel).
+# -d chooses what the window draws with (the game's --draw): by default
+# the game's own choice, which on this machine (OpenGL only as llvmpipe)
+# is its own rasteriser; gpu makes it draw through OpenGL all the same.
 #
 # Prints one line per run: level, ms of CPU per frame, frames counted,
 # frames per second reached, presents that missed their turn (more than
@@ -29,14 +33,16 @@ frames=600
 warmup=120
 jobs=1
 picture=""
-while getopts "b:f:w:j:p:" opt; do
+draw=auto
+while getopts "b:f:w:j:p:d:" opt; do
   case "$opt" in
     b) game="$OPTARG" ;;
     f) frames="$OPTARG" ;;
     w) warmup="$OPTARG" ;;
     j) jobs="$OPTARG" ;;
     p) picture="$OPTARG" ;;
-    *) sed -n '2,25p' "$0" >&2; exit 2 ;;
+    d) draw="$OPTARG" ;;
+    *) sed -n '2,30p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -74,7 +80,7 @@ run_one() {
   SDL_AUDIODRIVER=off LIBGL_ALWAYS_SOFTWARE=1 \
     FRAME_COUNTER_WARMUP="$warmup" FRAME_COUNTER_OUT="$work/count$t.txt" FRAME_COUNTER_PICTURE="$snap" LD_PRELOAD="$shim" \
     xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$game" "${args[@]}" --size 1280x720 --frames "$total" --input "$work/input.txt" \
+    "$game" "${args[@]}" --draw "$draw" --size 1280x720 --frames "$total" --input "$work/input.txt" \
     --store "$work/store$t.db" --report "$work/report$t.json" --log "$work/log$t.txt" >/dev/null 2>&1 || true
   local line renderer overdraw threads
   line="$(cat "$work/count$t.txt" 2>/dev/null || echo "frames=0 cpu_ms=0 wall_ms=0 late=0 longest_ms=0")"
@@ -88,7 +94,7 @@ run_one() {
     }' <<<"$line"
 }
 export -f run_one
-export game frames warmup total work shim picture
+export game frames warmup total work shim picture draw
 
 printf "%-6s %17s  %12s  %9s  %17s  %-15s %s\n" "level" "CPU per frame" "counted" "rate" "missed, longest" "last frame" "renderer"
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$1"' _ {}

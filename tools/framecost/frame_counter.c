@@ -1,5 +1,6 @@
 /* A frame counter preloaded into the game (LD_PRELOAD) by
- * scripts/frame-cost.sh. It counts SDL_RenderPresent calls and reads the
+ * scripts/frame-cost.sh. It counts the presents (SDL_RenderPresent, or
+ * SDL_UpdateWindowSurface for a window our own rasteriser draws) and reads the
  * process's CPU time (every thread, user and system) at each one. After
  * FRAME_COUNTER_WARMUP presents (default 120: the start-up and first
  * frames are left out) it keeps the CPU time and wall time of the latest
@@ -22,7 +23,9 @@
 #include <time.h>
 
 typedef struct SDL_Renderer SDL_Renderer;
+typedef struct SDL_Window SDL_Window;
 typedef void (*PresentFn)(SDL_Renderer*);
+typedef int (*UpdateSurfaceFn)(SDL_Window*);
 typedef int (*OutputSizeFn)(SDL_Renderer*, int*, int*);
 typedef int (*ReadPixelsFn)(SDL_Renderer*, const void*, unsigned, void*, int);
 typedef int (*CompressFn)(unsigned char*, unsigned long*, const unsigned char*, unsigned long);
@@ -69,22 +72,18 @@ static double wallMs(void) {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-/* A PNG of the window's pixels, written with the zlib the game has loaded
- * (its PNG library needs it). */
-static void savePicture(SDL_Renderer* renderer, const char* path) {
-  OutputSizeFn size = (OutputSizeFn)dlsym(RTLD_DEFAULT, "SDL_GetRendererOutputSize");
-  ReadPixelsFn read = (ReadPixelsFn)dlsym(RTLD_DEFAULT, "SDL_RenderReadPixels");
+/* A PNG of RGBA bytes, written with the zlib the game has loaded (its PNG
+ * library needs it). */
+static void writePng(const char* path, const unsigned char* pixels, int w, int h) {
   CompressFn compress = (CompressFn)dlsym(RTLD_DEFAULT, "compress");
   Crc32Fn crc = (Crc32Fn)dlsym(RTLD_DEFAULT, "crc32");
-  int w = 0, h = 0;
-  if (!size || !read || !compress || !crc || size(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (!compress || !crc) return;
   const unsigned long rowBytes = (unsigned long)w * 4, rawBytes = (rowBytes + 1) * (unsigned long)h;
-  unsigned char* pixels = malloc(rowBytes * (unsigned long)h);
   unsigned char* raw = malloc(rawBytes);
   unsigned long packedBytes = rawBytes + rawBytes / 100 + 64;
   unsigned char* packed = malloc(packedBytes);
   FILE* f = NULL;
-  if (pixels && raw && packed && read(renderer, NULL, kRgbaBytes, pixels, (int)rowBytes) == 0) {
+  if (raw && packed) {
     for (int y = 0; y < h; ++y) {
       raw[(unsigned long)y * (rowBytes + 1)] = 0; /* no filter */
       memcpy(raw + (unsigned long)y * (rowBytes + 1) + 1, pixels + (unsigned long)y * rowBytes, rowBytes);
@@ -104,18 +103,54 @@ static void savePicture(SDL_Renderer* renderer, const char* path) {
       fclose(f);
     }
   }
-  free(pixels);
   free(raw);
   free(packed);
 }
 
-void SDL_RenderPresent(SDL_Renderer* renderer) {
-  static PresentFn real;
-  if (!real) real = (PresentFn)dlsym(RTLD_NEXT, "SDL_RenderPresent");
-  if (warmup < 0) {
-    const char* w = getenv("FRAME_COUNTER_WARMUP");
-    warmup = w ? atol(w) : 120;
+/* What an SDL renderer's window shows, read back before it is shown. */
+static void saveRendererPicture(SDL_Renderer* renderer, const char* path) {
+  OutputSizeFn size = (OutputSizeFn)dlsym(RTLD_DEFAULT, "SDL_GetRendererOutputSize");
+  ReadPixelsFn read = (ReadPixelsFn)dlsym(RTLD_DEFAULT, "SDL_RenderReadPixels");
+  int w = 0, h = 0;
+  if (!size || !read || size(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  unsigned char* pixels = malloc((unsigned long)w * 4 * (unsigned long)h);
+  if (pixels && read(renderer, NULL, kRgbaBytes, pixels, w * 4) == 0) writePng(path, pixels, w, h);
+  free(pixels);
+}
+
+/* The start of SDL_Surface's fields (SDL 2): flags, format, w, h, pitch, pixels. */
+typedef struct {
+  unsigned flags;
+  void* format;
+  int w, h, pitch;
+  void* pixels;
+} SurfaceHead;
+typedef SurfaceHead* (*WindowSurfaceFn)(SDL_Window*);
+
+/* What a window drawn into its own surface shows: 32-bit 0x??RRGGBB pixels
+ * (the only layout the game draws into a window surface). */
+static void saveSurfacePicture(SDL_Window* window, const char* path) {
+  WindowSurfaceFn get = (WindowSurfaceFn)dlsym(RTLD_DEFAULT, "SDL_GetWindowSurface");
+  SurfaceHead* s = get ? get(window) : NULL;
+  if (!s || s->w <= 0 || s->h <= 0) return;
+  unsigned char* pixels = malloc((unsigned long)s->w * 4 * (unsigned long)s->h);
+  if (!pixels) return;
+  for (int y = 0; y < s->h; ++y) {
+    const unsigned* row = (const unsigned*)((const unsigned char*)s->pixels + (long)y * s->pitch);
+    unsigned char* out = pixels + (unsigned long)y * (unsigned long)s->w * 4;
+    for (int x = 0; x < s->w; ++x) {
+      out[4 * x] = (unsigned char)(row[x] >> 16);
+      out[4 * x + 1] = (unsigned char)(row[x] >> 8);
+      out[4 * x + 2] = (unsigned char)row[x];
+      out[4 * x + 3] = 255;
+    }
   }
+  writePng(path, pixels, s->w, s->h);
+  free(pixels);
+}
+
+/* The picture wanted at the coming present, if any. */
+static const char* pictureDue(void) {
   static long pictureAt = -1;
   static const char* picturePath;
   if (pictureAt < 0) {
@@ -124,8 +159,15 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     pictureAt = colon ? atol(want) : 0;
     picturePath = colon ? colon + 1 : NULL;
   }
-  if (picturePath && presents + 1 == pictureAt) savePicture(renderer, picturePath);
-  real(renderer);
+  return picturePath && presents + 1 == pictureAt ? picturePath : NULL;
+}
+
+/* Counts one present, after it was made. */
+static void presented(void) {
+  if (warmup < 0) {
+    const char* w = getenv("FRAME_COUNTER_WARMUP");
+    warmup = w ? atol(w) : 120;
+  }
   ++presents;
   if (presents < warmup) return;
   const double wall = wallMs();
@@ -140,6 +182,25 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     cpuAtWarmup = cpuLast;
     wallAtWarmup = wallLast;
   }
+}
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  static PresentFn real;
+  if (!real) real = (PresentFn)dlsym(RTLD_NEXT, "SDL_RenderPresent");
+  const char* picture = pictureDue();
+  if (picture) saveRendererPicture(renderer, picture);
+  real(renderer);
+  presented();
+}
+
+int SDL_UpdateWindowSurface(SDL_Window* window) {
+  static UpdateSurfaceFn real;
+  if (!real) real = (UpdateSurfaceFn)dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
+  const char* picture = pictureDue();
+  if (picture) saveSurfacePicture(window, picture);
+  const int result = real(window);
+  presented();
+  return result;
 }
 
 __attribute__((destructor)) static void report(void) {
