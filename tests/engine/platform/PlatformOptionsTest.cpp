@@ -5,6 +5,7 @@
 
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/SafeArea.h"
+#include "engine/platform/SoftwareWindow.h"
 
 namespace {
 
@@ -33,7 +34,34 @@ TEST(PlatformOptions, ReadsModesAndKeepsTheRest) {
   EXPECT_FALSE(fromWindow.offscreen());
   EXPECT_EQ(fromWindow.frames, 30);
   EXPECT_TRUE(parse({"--headless"}).headless);
+  EXPECT_EQ(windowed.drawing, eng::PlatformOptions::Drawing::Auto);
+  EXPECT_EQ(parse({"--draw", "software"}).drawing, eng::PlatformOptions::Drawing::Software);
+  EXPECT_EQ(parse({"--draw", "gpu"}).drawing, eng::PlatformOptions::Drawing::Gpu);
+  EXPECT_EQ(parse({"--draw", "fast"}).drawing, eng::PlatformOptions::Drawing::Auto);  // warned about, left as it is
 }
+
+struct DriverCase {
+  const char* glRenderer;
+  bool software;
+};
+
+class DriverName : public ::testing::TestWithParam<DriverCase> {};
+
+// Where OpenGL itself draws on the CPU the window draws with our rasteriser.
+TEST_P(DriverName, IsASoftwareRasteriserOnlyForTheCpuDrivers) {
+  EXPECT_EQ(eng::isSoftwareOpenGlName(GetParam().glRenderer), GetParam().software) << GetParam().glRenderer;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverName,
+    ::testing::Values(DriverCase{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, DriverCase{"softpipe", true},
+                      DriverCase{"Mesa X11 Software Rasterizer", true}, DriverCase{"GDI Generic", true},
+                      DriverCase{"Apple Software Renderer", true},
+                      DriverCase{"Google SwiftShader", true},
+                      DriverCase{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                      DriverCase{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+                      DriverCase{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false}, DriverCase{"Mali-G78", false},
+                      DriverCase{"", false}));
 
 struct SafeCase {
   const char* insets;

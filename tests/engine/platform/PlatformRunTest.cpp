@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,12 @@ TEST(PlatformRun, HeadlessRunsTheFramesAskedOrUntilQuit) {
   EXPECT_EQ(counter.frames, 7);
 }
 
-TEST(PlatformRun, ScreenshotShowsTheSpriteWhereTheCameraPutsIt) {
-  const std::string path = ::testing::TempDir() + "wob_platform_shot.png";
+// Draws a flipped red/blue sprite at pixel (112, 48) on black and checks the
+// saved picture there.
+void drawAndCheckSprite(const std::vector<const char*>& args, const std::string& path) {
   {
     eng::Engine engine;
-    eng::Platform platform(engine, options({"--screenshot", path.c_str(), "--frames", "3", "--size", "320x160"}));
+    eng::Platform platform(engine, options(args));
     ASSERT_TRUE(platform.open());
     auto& cam = engine.createObject("Camera").addComponent<eng::Camera>();
     cam.orthographicSize = 5;  // 16 pixels per unit on 320x160
@@ -84,5 +86,29 @@ TEST(PlatformRun, ScreenshotShowsTheSpriteWhereTheCameraPutsIt) {
   SDL_FreeSurface(shot);
   std::remove(path.c_str());
 }
+
+TEST(PlatformRun, ScreenshotShowsTheSpriteWhereTheCameraPutsIt) {
+  const std::string path = ::testing::TempDir() + "wob_platform_shot.png";
+  drawAndCheckSprite({"--screenshot", path.c_str(), "--frames", "3", "--size", "320x160"}, path);
+}
+
+class WindowDrawing : public ::testing::TestWithParam<const char*> {};
+
+// A window on a display with no GPU (SDL's dummy display: only a software
+// renderer) is drawn by our rasteriser unless the SDL renderer is asked
+// for; either way the window shows the sprite where the camera puts it.
+TEST_P(WindowDrawing, TheWindowShowsTheSpriteWhereTheCameraPutsIt) {
+  const char* before = SDL_getenv("SDL_VIDEODRIVER");
+  const std::string kept = before ? before : "";
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const std::string path = ::testing::TempDir() + "wob_window_shot.png";
+  drawAndCheckSprite({"--window", "--screenshot", path.c_str(), "--frames", "3", "--size", "320x160", "--draw",
+                      GetParam()},
+                     path);
+  if (before) SDL_setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  else unsetenv("SDL_VIDEODRIVER");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WindowDrawing, ::testing::Values("auto", "software", "gpu"));
 
 }  // namespace

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"--level", "0"}, false, "--level"}, OptionCase{{"--level", "81"}, false, "81"},
                       OptionCase{{"--level", "3x"}, false, "3x"}, OptionCase{{"--frames"}, false, "needs a value"},
                       OptionCase{{"--frames", "-5"}, false, "-5"}, OptionCase{{"--fly"}, false, "--fly"},
-                      OptionCase{{"--map", "a.tmx", "--report", "-", "--trace", "t.jsonl", "--seed", "7"}, true, ""}));
+                      OptionCase{{"--map", "a.tmx", "--report", "-", "--trace", "t.jsonl", "--seed", "7"}, true, ""},
+                      OptionCase{{"--draw", "gpu"}, true, ""}, OptionCase{{"--draw", "cpu"}, false, "cpu"}));
 
 TEST(CommandLine, KeepsWhatItParsed) {
   std::string error;
@@ -57,6 +58,9 @@ TEST(CommandLine, KeepsWhatItParsed) {
   EXPECT_EQ(o->frames, 90);
   EXPECT_EQ(o->storePath, "/tmp/x.db");
   EXPECT_EQ(o->seed, 99u);
+  EXPECT_EQ(o->drawing, Options::Drawing::Auto);
+  EXPECT_EQ(parseOptions({"--draw", "software"}, error)->drawing, Options::Drawing::Software);
+  EXPECT_EQ(parseOptions({"--draw", "gpu"}, error)->drawing, Options::Drawing::Gpu);
 }
 
 TEST(CommandLine, TheAutoplayerStartsAtLevelOneUnlessALevelOrMapIsNamed) {
