@@ -29,7 +29,8 @@ namespace {
 
 constexpr int kW = 1280, kH = 720;
 
-// Every pixel whose centre a triangle covers takes the colour there: the
+// Every pixel whose centre a triangle covers (its corners put on a GPU's
+// grid of 1/256 pixel) takes the colour there: the
 // nearest texel of the texture's own pixels times the vertex colour,
 // replacing the pixel or blended over it. Centres on a triangle's edge or
 // on a texel edge (either side is a GPU's choice) are marked and left out.
@@ -39,8 +40,13 @@ class ReferenceFrame {
 
   void clear(std::uint32_t rgb) { std::fill(px_.begin(), px_.end(), rgb); }
   void clip(int x, int y, int w, int h) { clip_ = {std::max(0, x), std::max(0, y), std::min(kW, x + w), std::min(kH, y + h)}; }
-  void draw(const eng::Texture* texture, const std::vector<eng::DrawnVertex>& v, bool blends) {
+  void draw(const eng::Texture* texture, std::vector<eng::DrawnVertex> v, bool blends) {
     const Picture* pic = texture ? &picture(*texture) : nullptr;
+    // Corners land on a GPU's grid of 1/256 pixel.
+    for (eng::DrawnVertex& c : v) {
+      c.x = static_cast<float>(std::nearbyint(static_cast<double>(c.x) * 256) / 256);
+      c.y = static_cast<float>(std::nearbyint(static_cast<double>(c.y) * 256) / 256);
+    }
     for (std::size_t i = 0; i + 2 < v.size(); i += 3) triangle(pic, v[i], v[i + 1], v[i + 2], blends);
   }
   std::uint32_t at(std::size_t i) const { return px_[i]; }
