@@ -101,7 +101,7 @@ TEST_P(WindowDrawing, TheWindowShowsTheSpriteWhereTheCameraPutsIt) {
   const char* before = SDL_getenv("SDL_VIDEODRIVER");
   const std::string kept = before ? before : "";
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-  const std::string path = ::testing::TempDir() + "wob_window_shot.png";
+  const std::string path = ::testing::TempDir() + "wob_window_shot_" + GetParam() + ".png";
   drawAndCheckSprite({"--window", "--screenshot", path.c_str(), "--frames", "3", "--size", "320x160", "--draw",
                       GetParam()},
                      path);
