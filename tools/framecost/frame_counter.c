@@ -10,6 +10,7 @@
  * At 60 frames a second a present is due every 16.7 ms; one later than a
  * frame and a half has missed its turn on the display.
  * Nothing after the last present (the report, tear-down) is counted.
+ * With FRAME_COUNTER_SHOW_LATE set, each late present is named on stderr.
  *
  * With FRAME_COUNTER_PICTURE=<n>:<file.png> it also saves what the window
  * shows at present n (read back before it is shown, through the game's
@@ -173,7 +174,10 @@ static void presented(void) {
   const double wall = wallMs();
   if (presents > warmup) {
     const double gap = wall - wallLast;
-    if (gap > kLateMs) ++late;
+    if (gap > kLateMs) {
+      ++late;
+      if (getenv("FRAME_COUNTER_SHOW_LATE")) fprintf(stderr, "frame counter: present %ld came %.1f ms after the one before\n", presents, gap);
+    }
     if (gap > longest) longest = gap;
   }
   cpuLast = cpuMs();
