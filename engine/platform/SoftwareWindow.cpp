@@ -46,7 +46,13 @@ SoftwareWindow::~SoftwareWindow() {
 
 bool SoftwareWindow::beginFrame() {
   SDL_Surface* s = SDL_GetWindowSurface(window_);
-  if (!s) return false;
+  if (!s) {
+    // No surface (a window shrunk to nothing): nothing is drawn until one
+    // comes back, and nothing is drawn into the surface SDL let go.
+    windowSurface_ = frame_ = nullptr;
+    device_->setFrame(RasterTarget{});
+    return false;
+  }
   if (s == windowSurface_ && frame_ && frame_->w == s->w && frame_->h == s->h) return true;
   return follow(s);
 }
