@@ -41,9 +41,9 @@ std::uint32_t packColour(const DrawnVertex& v) {
          static_cast<std::uint32_t>(v.g) << 8 | v.b;
 }
 
-/// The texel index for a texture coordinate: floor(t * size), clamped to the edge.
-int texelIndex(double t, int size) {
-  const double s = t * size;
+/// The texel index for a texture coordinate already multiplied by the
+/// picture's size: its floor, clamped to the edge.
+int texelIndex(double s, int size) {
   if (!(s >= 0)) return 0;  // also for NaN
   if (s >= size) return size - 1;
   return static_cast<int>(s);
@@ -206,17 +206,23 @@ bool SoftwareRaster::drawUprightPair(const RasterPicture* picture, const DrawnVe
   }
   if (blend && alpha == 0) return true;
 
-  // Texture coordinates at the pixel centres, worked the same way as for a
-  // triangle: linear between the snapped edges.
+  // Texture coordinates (times the picture's size) at the pixel centres:
+  // linear between the snapped edges, as across a triangle.
   const int w = picture->width, h = picture->height;
-  const double u0 = corner[0]->u, u1 = corner[1]->u, v0 = corner[0]->v, v1 = corner[2]->v;
+  const double su = w * static_cast<double>(corner[1]->u - corner[0]->u) / (right - left);
+  const double u0 = w * static_cast<double>(corner[0]->u) + su * (x0 + 0.5 - left);
+  const double sv = h * static_cast<double>(corner[2]->v - corner[0]->v) / (bottom - top);
+  const double v0 = h * static_cast<double>(corner[0]->v) + sv * (y0 + 0.5 - top);
   columns_.resize(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const double u = u0 + (u1 - u0) * ((x0 + i + 0.5 - left) / (right - left));
-    columns_[static_cast<std::size_t>(i)] = texelIndex(u, w);
-  }
-  const int* cols = columns_.data();
+  int* cols = columns_.data();
   // Columns one after another (the picture at its own size): the texel row is read in place.
+  const double uLast = u0 + su * (n - 1);
+  if (u0 >= 0 && u0 < w && uLast >= 0 && uLast < w) {
+    // Both ends inside the picture, so every column between is: no clamping.
+    for (int i = 0; i < n; ++i) cols[i] = static_cast<int>(u0 + su * i);
+  } else {
+    for (int i = 0; i < n; ++i) cols[i] = texelIndex(u0 + su * i, w);
+  }
   bool straight = true;
   for (int i = 1; i < n && straight; ++i) straight = cols[i] == cols[0] + i;
   const bool white = colour == 0xFFFFFFFFu;
@@ -225,8 +231,7 @@ bool SoftwareRaster::drawUprightPair(const RasterPicture* picture, const DrawnVe
 
   int previousRow = -1;
   for (int y = y0; y < y1; ++y) {
-    const double v = v0 + (v1 - v0) * ((y + 0.5 - top) / (bottom - top));
-    const int ty = texelIndex(v, h);
+    const int ty = texelIndex(v0 + sv * (y - y0), h);
     const std::uint32_t* texels = picture->texels.data() + static_cast<std::ptrdiff_t>(ty) * w;
     std::uint32_t* dst = rowAt(y);
     if (replace) {
@@ -349,9 +354,10 @@ void SoftwareRaster::fillTriangle(const RasterPicture* picture, const Corner* co
   const bool textured = picture != nullptr;
   const std::uint32_t colour = packColour(*v[0]);
   const bool flat = colour == packColour(*v[1]) && colour == packColour(*v[2]);
-  const Plane u = textured ? plane(v[0]->u, v[1]->u, v[2]->u) : Plane{};
-  const Plane tv = textured ? plane(v[0]->v, v[1]->v, v[2]->v) : Plane{};
-  Plane channel[4];  // a, r, g, b
+  const double pw = textured ? picture->width : 0, ph = textured ? picture->height : 0;
+  const Plane u = textured ? plane(v[0]->u * pw, v[1]->u * pw, v[2]->u * pw) : Plane{};
+  const Plane tv = textured ? plane(v[0]->v * ph, v[1]->v * ph, v[2]->v * ph) : Plane{};
+  Plane channel[4] = {};  // a, r, g, b
   if (!flat) {
     channel[0] = plane(v[0]->a, v[1]->a, v[2]->a);
     channel[1] = plane(v[0]->r, v[1]->r, v[2]->r);

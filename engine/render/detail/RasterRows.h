@@ -90,16 +90,18 @@ inline __m128i modulate4(__m128i t, __m128i c16) {
 inline __m128i colour16(std::uint32_t c) {
   return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), _mm_setzero_si128());
 }
-/// Blends four source pixels over `dst`: nothing when all are clear, a copy when all are opaque.
+/// Bits of _mm_movemask_epi8 that belong to the four alpha bytes.
+constexpr int kAlphaBytes = 0x8888;
+inline bool allAlpha(__m128i s, __m128i value) {
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(s, value)) & kAlphaBytes) == kAlphaBytes;
+}
+/// Blends four source pixels over `dst`: a copy when all are opaque, nothing when all are clear.
 inline void blendStore4(std::uint32_t* dst, __m128i s) {
-  const __m128i alpha = _mm_srli_epi32(s, 24);
-  const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
-  if (clear == 0xFFFF) return;
-  const int solid = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)));
-  if (solid == 0xFFFF) {
+  if (allAlpha(s, _mm_set1_epi32(-1))) {
     store(dst, s);
     return;
   }
+  if (allAlpha(s, _mm_setzero_si128())) return;
   store(dst, blend4(s, load(dst)));
 }
 }  // namespace sse
@@ -164,7 +166,10 @@ inline void blendTintRow(std::uint32_t* dst, const std::uint32_t* src, int n, st
   int i = 0;
 #if defined(__SSE2__)
   const __m128i c16 = sse::colour16(c);
-  for (; i + 4 <= n; i += 4) sse::blendStore4(dst + i, sse::modulate4(sse::load(src + i), c16));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i t = sse::load(src + i);
+    if (!sse::allAlpha(t, _mm_setzero_si128())) sse::blendStore4(dst + i, sse::modulate4(t, c16));
+  }
 #endif
   for (; i < n; ++i) dst[i] = blendPixel(modulate(src[i], c), dst[i]);
 }

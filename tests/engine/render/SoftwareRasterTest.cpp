@@ -568,13 +568,17 @@ TEST(Raster, RowLoopsRoundAsTheRulesSay) {
         (pass ? wantTint : want).push_back(out);
       }
     }
+  // Whole (four at a time) and in runs of three (one at a time).
   const int n = static_cast<int>(src.size());
-  std::vector<std::uint32_t> got = dst;
-  eng::raster::blendRow(got.data(), src.data(), n);
-  EXPECT_EQ(got, want);
-  got = dst;
-  eng::raster::blendTintRow(got.data(), src.data(), n, tint);
-  EXPECT_EQ(got, wantTint);
+  for (int run : {n, 3}) {
+    std::vector<std::uint32_t> got = dst;
+    for (int i = 0; i < n; i += run) eng::raster::blendRow(got.data() + i, src.data() + i, std::min(run, n - i));
+    EXPECT_EQ(got, want) << "runs of " << run;
+    got = dst;
+    for (int i = 0; i < n; i += run)
+      eng::raster::blendTintRow(got.data() + i, src.data() + i, std::min(run, n - i), tint);
+    EXPECT_EQ(got, wantTint) << "runs of " << run;
+  }
 }
 
 }  // namespace
