@@ -49,6 +49,38 @@ int texelIndex(double s, int size) {
   return static_cast<int>(s);
 }
 
+/// The texels under a run of `n` pixel centres, where the texture
+/// coordinates (times the picture's size) start at (s, t) and change by
+/// (ds, dt) a pixel. Stepped in 32.32 fixed point while the coordinates stay
+/// well within range (the steps' rounding moves a coordinate by far less
+/// than 1e-6 texel over a row), in doubles otherwise.
+void gatherSpan(const RasterPicture& p, double s, double t, double ds, double dt, int n, std::uint32_t* out) {
+  const int w = p.width, h = p.height;
+  const std::uint32_t* texels = p.texels.data();
+  const double sEnd = s + ds * (n - 1), tEnd = t + dt * (n - 1);
+  constexpr double kRange = 1073741824.0, kOne = 4294967296.0;  // 2^30, 2^32
+  if (!(std::abs(s) < kRange && std::abs(sEnd) < kRange && std::abs(t) < kRange && std::abs(tEnd) < kRange &&
+        std::abs(ds) < kRange && std::abs(dt) < kRange)) {
+    for (int i = 0; i < n; ++i, s += ds, t += dt)
+      out[i] = texels[static_cast<std::ptrdiff_t>(texelIndex(t, h)) * w + texelIndex(s, w)];
+    return;
+  }
+  std::int64_t fs = static_cast<std::int64_t>(std::floor(s * kOne)), ft = static_cast<std::int64_t>(std::floor(t * kOne));
+  const std::int64_t fds = std::llround(ds * kOne), fdt = std::llround(dt * kOne);
+  // Inside the picture from end to end, by more than the steps' rounding: no clamping.
+  constexpr double kMargin = 1.0 / 1024;
+  if (std::min(s, sEnd) >= kMargin && std::max(s, sEnd) < w - kMargin && std::min(t, tEnd) >= kMargin &&
+      std::max(t, tEnd) < h - kMargin) {
+    for (int i = 0; i < n; ++i, fs += fds, ft += fdt)
+      out[i] = texels[(ft >> 32) * w + (fs >> 32)];
+    return;
+  }
+  for (int i = 0; i < n; ++i, fs += fds, ft += fdt) {
+    const std::int64_t x = std::clamp<std::int64_t>(fs >> 32, 0, w - 1), y = std::clamp<std::int64_t>(ft >> 32, 0, h - 1);
+    out[i] = texels[y * w + x];
+  }
+}
+
 bool sameCorner(const DrawnVertex& a, const DrawnVertex& b, bool textured) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a && (!textured || (a.u == b.u && a.v == b.v));
 }
@@ -399,13 +431,7 @@ void SoftwareRaster::fillTriangle(const RasterPicture* picture, const Corner* co
     }
     // Gather the run's source pixels, then copy or blend them as a rectangle does.
     std::uint32_t* src = row_.data();
-    if (textured) {
-      double uu = u.at(pcx, pcy), vv = tv.at(pcx, pcy);
-      const int w = picture->width, h = picture->height;
-      const std::uint32_t* texels = picture->texels.data();
-      for (int i = 0; i < n; ++i, uu += u.dx, vv += tv.dx)
-        src[i] = texels[static_cast<std::ptrdiff_t>(texelIndex(vv, h)) * w + texelIndex(uu, w)];
-    }
+    if (textured) gatherSpan(*picture, u.at(pcx, pcy), tv.at(pcx, pcy), u.dx, tv.dx, n, src);
     if (!flat) {
       double c[4];
       for (int k = 0; k < 4; ++k) c[k] = channel[k].at(pcx, pcy);

@@ -96,8 +96,8 @@ void referenceTriangle(Frame& f, const Clip& clip, const RasterPicture* picture,
         const double su = mix(v[0]->u, v[1]->u, v[2]->u) * picture->width;
         const double sv = mix(v[0]->v, v[1]->v, v[2]->v) * picture->height;
         loose = nearWhole(su, 1e-4) || nearWhole(sv, 1e-4);
-        const int tx = std::clamp(static_cast<int>(std::floor(su)), 0, picture->width - 1);
-        const int ty = std::clamp(static_cast<int>(std::floor(sv)), 0, picture->height - 1);
+        const int tx = static_cast<int>(std::clamp(std::floor(su), 0.0, picture->width - 1.0));
+        const int ty = static_cast<int>(std::clamp(std::floor(sv), 0.0, picture->height - 1.0));
         texel = picture->texels[static_cast<std::size_t>(ty * picture->width + tx)];
       }
       const double colour[4] = {mix(v[0]->a, v[1]->a, v[2]->a), mix(v[0]->r, v[1]->r, v[2]->r),
@@ -294,6 +294,7 @@ struct TriangleCase {
   int colourKind;
   bool blend;
   bool clipped;
+  float uvSpread = 1;  ///< texture coordinates spread this far around the picture's middle
 };
 
 void PrintTo(const TriangleCase& c, std::ostream* os) { *os << c.name; }
@@ -319,7 +320,8 @@ TEST_P(Triangles, MatchTheReference) {
     std::uniform_real_distribution<float> uv(-0.2f, 1.2f);
     for (int k = 0; k < 15 * 3; ++k) {
       const std::uint32_t c = colourFor(rng, t.colourKind);
-      v.push_back(vertex(position(rng, -15, 68), position(rng, -12, 53), c, uv(rng), uv(rng)));
+      const float tu = (uv(rng) - 0.5f) * t.uvSpread + 0.5f, tv = (uv(rng) - 0.5f) * t.uvSpread + 0.5f;
+      v.push_back(vertex(position(rng, -15, 68), position(rng, -12, 53), c, tu, tv));
       if (!t.gradient && k % 3) {
         v.back().r = v[v.size() - 2].r;
         v.back().g = v[v.size() - 2].g;
@@ -342,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(Raster, Triangles,
                                            TriangleCase{"Textured", true, false, 0, false, false},
                                            TriangleCase{"TexturedBlended", true, false, 0, true, false},
                                            TriangleCase{"TexturedTintBlendedClipped", true, false, 2, true, true},
-                                           TriangleCase{"TexturedGradientBlended", true, true, 2, true, false}),
+                                           TriangleCase{"TexturedGradientBlended", true, true, 2, true, false},
+                                           TriangleCase{"TexturedFarCoordinates", true, false, 1, false, false, 3e8f}),
                          [](const ::testing::TestParamInfo<TriangleCase>& p) {
                            return std::string(p.param.name);
                          });
