@@ -345,6 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Raster, Triangles,
                                            TriangleCase{"TexturedBlended", true, false, 0, true, false},
                                            TriangleCase{"TexturedTintBlendedClipped", true, false, 2, true, true},
                                            TriangleCase{"TexturedGradientBlended", true, true, 2, true, false},
+                                           TriangleCase{"TexturedInsideThePicture", true, false, 1, true, false, 0.6f},
                                            TriangleCase{"TexturedFarCoordinates", true, false, 1, false, false, 3e8f}),
                          [](const ::testing::TestParamInfo<TriangleCase>& p) {
                            return std::string(p.param.name);
