@@ -279,10 +279,10 @@ bool SoftwareRaster::drawUprightPair(const RasterPicture* picture, const DrawnVe
           raster::copyTintRow(dst, texels + cols[0], n, colour);
       } else {
         raster::gatherRow(dst, texels, cols, n);
-        if (white)
-          raster::copyRow(dst, dst, n);
-        else
+        if (!white)
           raster::copyTintRow(dst, dst, n, colour);
+        else if (!picture->opaque)
+          raster::copyRow(dst, dst, n);  // the top byte made 0xFF
       }
       continue;
     }
