@@ -1,10 +1,11 @@
 // What the software rasteriser costs for the pictures a frame of the game is
 // made of, in a 1280x720 target: the clear, a background picture scaled to
-// the whole screen (plain and under a dimmer's tint), sixty translucent
-// 96x96 sprites, a thousand small 32x32 tiles from an atlas, and rotated
-// sprites (the triangle path).
+// the whole screen (plain, under a dimmer's tint, and a see-through
+// background layer), sixty translucent 96x96 sprites, a thousand small
+// 32x32 tiles from an atlas, and rotated sprites (the triangle path).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -89,6 +90,24 @@ void screenPicture(benchmark::State& state, std::uint32_t colour) {
 void BM_OpaqueScreen(benchmark::State& state) { screenPicture(state, 0xFFFFFFFFu); }
 void BM_OpaqueScreenTinted(benchmark::State& state) { screenPicture(state, 0xFF8C8C96u); }
 
+// A background layer over the whole screen: the picture clear in its upper
+// third, opaque below, a translucent band between (hills against the sky).
+void BM_LayerScreen(benchmark::State& state) {
+  Screen screen;
+  RasterPicture layer = picture(832, 480, 0);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 832; ++x) {
+      const int a = std::clamp((y - 160) * 8 + (x % 97) - 48, 0, 255);
+      auto& t = layer.texels[static_cast<std::size_t>(y * 832 + x)];
+      t = (t & 0xFFFFFF) | static_cast<std::uint32_t>(a) << 24;
+    }
+  layer.opaque = false;
+  std::vector<DrawnVertex> v;
+  std::vector<int> indices;
+  quad(v, indices, 0, 0, kW, kH, 0, 0, 1, 1, 0xFFFFFFFFu);
+  run(state, screen, &layer, v, indices, true);
+}
+
 // Sixty round 96x96 sprites with soft rims, at fractional positions, some mirrored.
 void sprites(benchmark::State& state, std::uint32_t colour) {
   Screen screen;
@@ -149,6 +168,7 @@ void BM_RotatedSprites60(benchmark::State& state) {
 BENCHMARK(BM_Clear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpaqueScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpaqueScreenTinted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayerScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlendedSprites60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlendedSprites60Tinted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SmallQuads1000)->Unit(benchmark::kMicrosecond);

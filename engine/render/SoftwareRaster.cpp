@@ -259,7 +259,6 @@ bool SoftwareRaster::drawUprightPair(const RasterPicture* picture, const DrawnVe
   for (int i = 1; i < n && straight; ++i) straight = cols[i] == cols[0] + i;
   const bool white = colour == 0xFFFFFFFFu;
   const bool replace = !blend || (picture->opaque && alpha == 255);
-  if (!replace) row_.resize(static_cast<std::size_t>(n));
 
   int previousRow = -1;
   for (int y = y0; y < y1; ++y) {
@@ -278,19 +277,20 @@ bool SoftwareRaster::drawUprightPair(const RasterPicture* picture, const DrawnVe
         else
           raster::copyTintRow(dst, texels + cols[0], n, colour);
       } else {
-        raster::gatherRow(dst, texels, cols, n);
-        if (!white)
-          raster::copyTintRow(dst, dst, n, colour);
-        else if (!picture->opaque)
-          raster::copyRow(dst, dst, n);  // the top byte made 0xFF
+        if (!white) {
+          raster::copyTintGatherRow(dst, texels, cols, n, colour);
+        } else {
+          raster::gatherRow(dst, texels, cols, n);
+          if (!picture->opaque) raster::copyRow(dst, dst, n);  // the top byte made 0xFF
+        }
       }
       continue;
     }
-    const std::uint32_t* src = texels + cols[0];
     if (!straight) {
-      raster::gatherRow(row_.data(), texels, cols, n);
-      src = row_.data();
+      raster::blendGatherRow(dst, texels, cols, n, colour);
+      continue;
     }
+    const std::uint32_t* src = texels + cols[0];
     if (white)
       raster::blendRow(dst, src, n);
     else

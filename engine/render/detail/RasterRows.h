@@ -183,9 +183,60 @@ inline void blendTintRow(std::uint32_t* dst, const std::uint32_t* src, int n, st
   for (; i < n; ++i) dst[i] = blendPixel(modulate(src[i], c), dst[i]);
 }
 
+/// The texels of one texel row at the given columns blended over the row
+/// (times the colour `c` unless it is white): gathered and blended in one
+/// pass, four at a time.
+inline void blendGatherRow(std::uint32_t* dst, const std::uint32_t* texelRow, const int* columns, int n,
+                           std::uint32_t c) {
+  int i = 0;
+  const bool white = c == 0xFFFFFFFFu;
+#if defined(__SSE2__)
+  const __m128i c16 = sse::colour16(c);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i t = _mm_setr_epi32(static_cast<int>(texelRow[columns[i]]), static_cast<int>(texelRow[columns[i + 1]]),
+                                     static_cast<int>(texelRow[columns[i + 2]]),
+                                     static_cast<int>(texelRow[columns[i + 3]]));
+    if (white)
+      sse::blendStore4(dst + i, t);
+    else if (!sse::allAlpha(t, _mm_setzero_si128()))
+      sse::blendStore4(dst + i, sse::modulate4(t, c16));
+  }
+#endif
+  for (; i < n; ++i) {
+    const std::uint32_t t = texelRow[columns[i]];
+    dst[i] = blendPixel(white ? t : modulate(t, c), dst[i]);
+  }
+}
+
+/// The texels of one texel row at the given columns times the colour `c`,
+/// copied (alpha dropped).
+inline void copyTintGatherRow(std::uint32_t* dst, const std::uint32_t* texelRow, const int* columns, int n,
+                              std::uint32_t c) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i c16 = sse::colour16(c);
+  const __m128i top = _mm_set1_epi32(static_cast<int>(kOpaque));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i t = _mm_setr_epi32(static_cast<int>(texelRow[columns[i]]), static_cast<int>(texelRow[columns[i + 1]]),
+                                     static_cast<int>(texelRow[columns[i + 2]]),
+                                     static_cast<int>(texelRow[columns[i + 3]]));
+    sse::store(dst + i, _mm_or_si128(sse::modulate4(t, c16), top));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = modulate(texelRow[columns[i]], c) | kOpaque;
+}
+
 /// The texels of one texel row at the given columns.
 inline void gatherRow(std::uint32_t* out, const std::uint32_t* texelRow, const int* columns, int n) {
-  for (int i = 0; i < n; ++i) out[i] = texelRow[columns[i]];
+  int i = 0;
+#if defined(__SSE2__)
+  // Four texels put together, one store.
+  for (; i + 4 <= n; i += 4)
+    sse::store(out + i, _mm_setr_epi32(static_cast<int>(texelRow[columns[i]]), static_cast<int>(texelRow[columns[i + 1]]),
+                                       static_cast<int>(texelRow[columns[i + 2]]),
+                                       static_cast<int>(texelRow[columns[i + 3]])));
+#endif
+  for (; i < n; ++i) out[i] = texelRow[columns[i]];
 }
 
 }  // namespace eng::raster
