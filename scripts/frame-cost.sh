@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The CPU the game costs per frame in a 1280x720 window: each run starts the
-# game under a virtual display (Xvfb) drawing with Mesa's software OpenGL
-# (llvmpipe), sound off, on one level or the menu, plays a fixed number of
+# game under a virtual display (Xvfb), where the only OpenGL is Mesa's
+# software one (llvmpipe) and so the game draws with its own rasteriser
+# (-d gpu: through llvmpipe), sound off, on one level or the menu, plays a fixed number of
 # frames with a scripted input (walk right, jump now and then, Enter for the
 # hints), and reads the process's CPU time (all threads) from a frame
 # counter preloaded into it (tools/framecost/frame_counter.c). The first
