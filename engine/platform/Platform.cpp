@@ -58,14 +58,7 @@ bool Platform::openWindow() {
     return false;
   }
   fullscreen_ = options_.fullscreen;
-  Uint32 rflags = SDL_RENDERER_ACCELERATED;
-  if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-  renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    logError("cannot create a renderer: ", SDL_GetError());
-    return false;
-  }
+  if (!createRenderer()) return false;
   const bool own = options_.drawing == PlatformOptions::Drawing::Software ||
                    (options_.drawing == PlatformOptions::Drawing::Auto && drawsOnCpu(renderer_));
   if (own) {
@@ -74,9 +67,16 @@ bool Platform::openWindow() {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     software_ = std::make_unique<SoftwareWindow>(window_);
-    if (!software_->ok()) return false;
-    log("renderer: own (software rasteriser)");
-  } else {
+    if (software_->ok()) {
+      log("renderer: own (software rasteriser)");
+    } else {
+      // A display that lends a window no pixels of its own: the SDL renderer after all.
+      logWarning("the window has no surface to draw into; drawing through the SDL renderer");
+      software_.reset();
+      if (!createRenderer()) return false;
+    }
+  }
+  if (!software_) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) log("renderer: ", info.name);
     device_ = std::make_unique<RenderDevice>(renderer_);
@@ -90,6 +90,15 @@ bool Platform::openWindow() {
     return false;
   });
   return true;
+}
+
+bool Platform::createRenderer() {
+  Uint32 flags = SDL_RENDERER_ACCELERATED;
+  if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) logError("cannot create a renderer: ", SDL_GetError());
+  return renderer_ != nullptr;
 }
 
 void Platform::prepareDriver() {

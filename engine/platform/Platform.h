@@ -87,6 +87,8 @@ class Platform {
   /// GL attributes and the software rasteriser's thread count, before the driver loads.
   void prepareDriver();
   bool openWindow();
+  /// The SDL renderer for the window: accelerated, else SDL's software one.
+  bool createRenderer();
   /// The window's device: ours or the SDL renderer's.
   RenderDevice* windowDevice() const;
   bool openOffscreen();
