@@ -260,6 +260,8 @@ bool SoftwareRaster::drawUprightPair(const RasterPicture* picture, const DrawnVe
   const bool white = colour == 0xFFFFFFFFu;
   const bool replace = !blend || (picture->opaque && alpha == 255);
 
+  const bool rowsRepeat = std::abs(sv) < 1;
+  if (!replace && !straight && rowsRepeat) row_.resize(static_cast<std::size_t>(n));
   int previousRow = -1;
   for (int y = y0; y < y1; ++y) {
     const int ty = texelIndex(v0 + sv * (y - y0), h);
@@ -286,11 +288,17 @@ bool SoftwareRaster::drawUprightPair(const RasterPicture* picture, const DrawnVe
       }
       continue;
     }
-    if (!straight) {
+    const std::uint32_t* src = texels + cols[0];
+    if (!straight && !rowsRepeat) {
       raster::blendGatherRow(dst, texels, cols, n, colour);
       continue;
     }
-    const std::uint32_t* src = texels + cols[0];
+    if (!straight) {
+      // Magnified: the texels gathered for a row serve the rows after it that show the same texel row.
+      if (ty != previousRow) raster::gatherRow(row_.data(), texels, cols, n);
+      previousRow = ty;
+      src = row_.data();
+    }
     if (white)
       raster::blendRow(dst, src, n);
     else
