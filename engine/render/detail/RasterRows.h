@@ -3,9 +3,10 @@
 // the target, filled, copied or blended from a run of source texels. Pixels
 // and texels are 0xAARRGGBB; every pixel written gets 0xFF in its top byte.
 //
-// Each loop has an SSE2 form (four pixels at a time, 16-bit lanes) and a
-// plain form for other processors; both give the same bytes, because both
-// work the same integer formulas:
+// Each loop has an SSE2 form (four pixels at a time, 16-bit lanes; the
+// blending ones also an AVX2 form, eight at a time) and a plain form for
+// other processors; all give the same bytes, because all work the same
+// integer formulas:
 //   modulate: (t*c + 127) / 255 per channel, alpha included;
 //   blend:    (s*a + d*(255-a) + 127) / 255 per colour channel.
 // Every sum stays at or below 255*255 + 127, where x / 255 is exactly
@@ -16,6 +17,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#include <immintrin.h>
 #endif
 
 namespace eng::raster {
@@ -107,6 +111,68 @@ inline void blendStore4(std::uint32_t* dst, __m128i s) {
 }  // namespace sse
 #endif
 
+// On x86-64 processors that have AVX2 (chosen when the program runs), the
+// blending loops take eight pixels at a time: the same lanes and formulas
+// as the SSE2 form, twice as wide.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WOB_RASTER_AVX2 1
+#define WOB_AVX2 __attribute__((target("avx2")))
+namespace avx {
+WOB_AVX2 inline __m256i div255(__m256i x) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+WOB_AVX2 inline __m256i blend16(__m256i s16, __m256i d16) {
+  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+  const __m256i na = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+  return div255(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, na)),
+                                 _mm256_set1_epi16(127)));
+}
+WOB_AVX2 inline __m256i modulate16(__m256i t16, __m256i c16) {
+  return div255(_mm256_add_epi16(_mm256_mullo_epi16(t16, c16), _mm256_set1_epi16(127)));
+}
+WOB_AVX2 inline __m256i modulate8(__m256i t, __m256i c16) {
+  const __m256i zero = _mm256_setzero_si256();
+  return _mm256_packus_epi16(modulate16(_mm256_unpacklo_epi8(t, zero), c16),
+                             modulate16(_mm256_unpackhi_epi8(t, zero), c16));
+}
+WOB_AVX2 inline bool allAlpha(__m256i s, __m256i value) {
+  const auto bytes = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, value)));
+  return (bytes & 0x88888888u) == 0x88888888u;
+}
+WOB_AVX2 inline void blendStore8(std::uint32_t* dst, __m256i s) {
+  auto* p = reinterpret_cast<__m256i*>(dst);
+  if (allAlpha(s, _mm256_set1_epi32(-1))) {
+    _mm256_storeu_si256(p, s);
+    return;
+  }
+  if (allAlpha(s, _mm256_setzero_si256())) return;
+  const __m256i d = _mm256_loadu_si256(p), zero = _mm256_setzero_si256();
+  const __m256i lo = blend16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+  const __m256i hi = blend16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+  _mm256_storeu_si256(p, _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(static_cast<int>(kOpaque))));
+}
+/// Texels (times `c` unless white) blended over the row, eight at a time;
+/// returns how many pixels it did (the rest is left to the narrower loops).
+WOB_AVX2 inline int blendRow(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t c) {
+  int i = 0;
+  if (c == 0xFFFFFFFFu) {
+    for (; i + 8 <= n; i += 8) blendStore8(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
+    return i;
+  }
+  const __m256i c16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(c)), _mm256_setzero_si256());
+  for (; i + 8 <= n; i += 8) {
+    const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    if (!allAlpha(t, _mm256_setzero_si256())) blendStore8(dst + i, modulate8(t, c16));
+  }
+  return i;
+}
+inline bool available() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+}  // namespace avx
+#endif
+
 // On x86-64 the compiler makes an AVX2 copy of a loop marked so, chosen
 // when the program starts on a processor that has it; other processors run
 // the baseline copy. Filling a screen takes half the time with it.
@@ -164,6 +230,9 @@ inline void copyTintRow(std::uint32_t* dst, const std::uint32_t* src, int n, std
 /// Texels blended over the row by their alpha.
 inline void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
   int i = 0;
+#if defined(WOB_RASTER_AVX2)
+  if (avx::available()) i = avx::blendRow(dst, src, n, 0xFFFFFFFFu);
+#endif
 #if defined(__SSE2__)
   for (; i + 4 <= n; i += 4) sse::blendStore4(dst + i, sse::load(src + i));
 #endif
@@ -173,6 +242,9 @@ inline void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
 /// Texels times the colour `c`, blended over the row by the alpha that gives.
 inline void blendTintRow(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t c) {
   int i = 0;
+#if defined(WOB_RASTER_AVX2)
+  if (avx::available()) i = avx::blendRow(dst, src, n, c);
+#endif
 #if defined(__SSE2__)
   const __m128i c16 = sse::colour16(c);
   for (; i + 4 <= n; i += 4) {

@@ -547,7 +547,7 @@ TEST(Raster, PicturesFromBytes) {
 }
 
 // The row loops' formulas over every alpha and a spread of channels, against
-// the rounding the rules give (the vector loops run on runs of four).
+// the rounding the rules give.
 TEST(Raster, RowLoopsRoundAsTheRulesSay) {
   std::vector<std::uint32_t> src, dst, want, wantTint;
   const std::uint32_t tint = 0xC07F40FFu;
@@ -572,9 +572,10 @@ TEST(Raster, RowLoopsRoundAsTheRulesSay) {
         (pass ? wantTint : want).push_back(out);
       }
     }
-  // Whole (four at a time) and in runs of three (one at a time).
+  // Whole (eight or four at a time, as the processor allows), in runs of
+  // seven (four at a time, then one at a time) and of three (one at a time).
   const int n = static_cast<int>(src.size());
-  for (int run : {n, 3}) {
+  for (int run : {n, 7, 3}) {
     std::vector<std::uint32_t> got = dst;
     for (int i = 0; i < n; i += run) eng::raster::blendRow(got.data() + i, src.data() + i, std::min(run, n - i));
     EXPECT_EQ(got, want) << "runs of " << run;
