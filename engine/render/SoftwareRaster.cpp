@@ -245,18 +245,29 @@ bool SoftwareRaster::drawUprightPair(const RasterPicture* picture, const DrawnVe
   const double u0 = w * static_cast<double>(corner[0]->u) + su * (x0 + 0.5 - left);
   const double sv = h * static_cast<double>(corner[2]->v - corner[0]->v) / (bottom - top);
   const double v0 = h * static_cast<double>(corner[0]->v) + sv * (y0 + 0.5 - top);
-  columns_.resize(static_cast<std::size_t>(n));
-  int* cols = columns_.data();
   // Columns one after another (the picture at its own size): the texel row is read in place.
   const double uLast = u0 + su * (n - 1);
-  if (u0 >= 0 && u0 < w && uLast >= 0 && uLast < w) {
-    // Both ends inside the picture, so every column between is: no clamping.
-    for (int i = 0; i < n; ++i) cols[i] = static_cast<int>(u0 + su * i);
+  const bool inside = u0 >= 0 && u0 < w && uLast >= 0 && uLast < w;
+  bool straight = false;
+  int firstColumn = 0;
+  const int* cols = &firstColumn;
+  if (su == 1 && inside && u0 - std::floor(u0) > 1e-6 && std::ceil(u0) - u0 > 1e-6) {
+    // One texel a pixel, centres clear of texel edges: column i reads texel floor(u0) + i.
+    straight = true;
+    firstColumn = static_cast<int>(u0);
   } else {
-    for (int i = 0; i < n; ++i) cols[i] = texelIndex(u0 + su * i, w);
+    columns_.resize(static_cast<std::size_t>(n));
+    int* table = columns_.data();
+    if (inside) {
+      // Both ends inside the picture, so every column between is: no clamping.
+      for (int i = 0; i < n; ++i) table[i] = static_cast<int>(u0 + su * i);
+    } else {
+      for (int i = 0; i < n; ++i) table[i] = texelIndex(u0 + su * i, w);
+    }
+    straight = true;
+    for (int i = 1; i < n && straight; ++i) straight = table[i] == table[0] + i;
+    cols = table;
   }
-  bool straight = true;
-  for (int i = 1; i < n && straight; ++i) straight = cols[i] == cols[0] + i;
   const bool white = colour == 0xFFFFFFFFu;
   const bool replace = !blend || (picture->opaque && alpha == 255);
 
