@@ -19,6 +19,7 @@
 #include "game/app/StartupScene.h"
 #include "game/core/GameManager.h"
 #include "game/level/GameAssets.h"
+#include "tests/game/GameData.h"
 #include "tests/game/TestWorld.h"
 
 namespace {
@@ -46,15 +47,6 @@ TEST(Overdraw, AHeadlessRunReportsTheLastFrameAsAWindowWouldFillIt) {
   EXPECT_GT(r["overdraw"].get<double>(), 0.9);
   EXPECT_LE(r["overdraw"].get<double>(), kMostScreensPerFrame);
 }
-
-// The game's pictures and sounds, from the build's data folder.
-struct GameData {
-  GameData() {
-    eng::Assets::setDataRoot(std::string(WOB_BUILD_DIR) + "/data");
-    GameAssets::Get().Load(eng::Assets::dataRoot());
-  }
-  ~GameData() { eng::Assets::setDataRoot(""); }
-};
 
 class LevelFill : public ::testing::TestWithParam<int>, protected GameData {};
 

@@ -23,6 +23,7 @@
 #include "game/app/GameScenes.h"
 #include "game/core/GameManager.h"
 #include "game/level/GameAssets.h"
+#include "tests/game/GameData.h"
 #include "tests/game/TestWorld.h"
 
 namespace {
@@ -110,14 +111,6 @@ class ReferenceFrame {
   std::vector<bool> unsure_;
   std::map<const eng::Texture*, Picture> pictures_;
   std::array<int, 4> clip_{0, 0, kW, kH};  ///< x0, y0, x1, y1
-};
-
-struct GameData {
-  GameData() {
-    eng::Assets::setDataRoot(std::string(WOB_BUILD_DIR) + "/data");
-    GameAssets::Get().Load(eng::Assets::dataRoot());
-  }
-  ~GameData() { eng::Assets::setDataRoot(""); }
 };
 
 class SoftwareDraw : public ::testing::TestWithParam<int>, protected GameData {};
